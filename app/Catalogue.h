@@ -1,0 +1,68 @@
+#pragma once
+// The string catalogue: every fixed text of the user interface, by name. Each
+// entry is looked up by the key "Pelmo_v2." + name through Qt's translator
+// (id-based translations); without a translation the English default is the
+// answer. Nothing is cached: every call looks the text up afresh.
+
+#include <QString>
+#include <vector>
+
+class Catalogue {
+ public:
+  struct Entry {
+    const char* name;
+    QString englishDefault;
+  };
+  // The 36 entries in catalogue order.
+  static const std::vector<Entry>& Entries();
+
+  // Looks up one entry by name; an unknown name gives an empty text.
+  static QString Lookup(const QString& name, const QString& language = QString());
+
+  // Installs the catalogue's translation for a language ("de", "tr") and Qt's
+  // own translations of its standard dialogs. English needs none. Returns
+  // whether the catalogue's translation was found.
+  static bool InstallTranslations(const QString& language);
+
+#define PELMO_ENTRY(n)                                    \
+  static QString n(const QString& language = QString()) { \
+    return Lookup(QStringLiteral(#n), language);          \
+  }
+  PELMO_ENTRY(sHomAdvisor)
+  PELMO_ENTRY(sClickBelow)
+  PELMO_ENTRY(sClose)
+  PELMO_ENTRY(sRemedies)
+  PELMO_ENTRY(sAcuteConsultation)
+  PELMO_ENTRY(sHighLight)
+  PELMO_ENTRY(sIllustration)
+  PELMO_ENTRY(sPrevious)
+  PELMO_ENTRY(sSelect)
+  PELMO_ENTRY(sQuit)
+  PELMO_ENTRY(sContinue)
+  PELMO_ENTRY(sClickLink)
+  PELMO_ENTRY(sLink)
+  PELMO_ENTRY(sYes)
+  PELMO_ENTRY(sNo)
+  PELMO_ENTRY(sDontKnow)
+  PELMO_ENTRY(sStartAgain)
+  PELMO_ENTRY(sChart)
+  PELMO_ENTRY(sAddCondition)
+  PELMO_ENTRY(sPrint)
+  PELMO_ENTRY(sIndicated)
+  PELMO_ENTRY(sMoreInfo)
+  PELMO_ENTRY(sDisclaimer)
+  PELMO_ENTRY(sRecommendedRemedies)
+  PELMO_ENTRY(sQuestion)
+  PELMO_ENTRY(sRemedyInformation)
+  PELMO_ENTRY(sUnabletoload)
+  PELMO_ENTRY(sUnabledatabase)
+  PELMO_ENTRY(sChartHeader)
+  PELMO_ENTRY(sUnableLocatedb)
+  PELMO_ENTRY(sConditions)
+  PELMO_ENTRY(sAddConditionQ)
+  PELMO_ENTRY(sNoFurtherInfo)
+  PELMO_ENTRY(sNoRemedies)
+  PELMO_ENTRY(sLatestInfo)
+  PELMO_ENTRY(sStronglyIndicated)
+#undef PELMO_ENTRY
+};

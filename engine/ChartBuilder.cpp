@@ -1,0 +1,51 @@
+// The evidence chart's table: which answered questions support each leading
+// remedy. Pure data; the chart window draws it.
+
+#include "engine/Module1.h"
+#include "kb/Database.h"
+#include "kb/Statements.h"
+
+namespace Module1 {
+
+qint64 BuildChartTable() {
+  const qint64 R = QValues.lastIndex() + 2;
+  const qint64 columns = kLeading + 1;
+  aQuestions.resize(R + 1, columns);
+
+  // Names and scores of the leading remedies.
+  kb::ResultSet rs = MyDB ? MyDB->select(kb::S13_LinksWithRemedies()) : kb::ResultSet();
+  for (int k = 0; k < kLeading; ++k) {
+    if (FindStrRecord(rs, QStringLiteral("Remedyno"), BestRem[k])) {
+      aQuestions(0, k + 1) = rs.text(QStringLiteral("Remname"));
+      aQuestions(1, k + 1) = QString::number(BestRemScore[k]);
+    }
+  }
+
+  // One row per distinct question text (letter case ignored), in the order
+  // the questions were first answered.
+  for (const tQuestionRef& q : QValues) {
+    qint64 row = 2;
+    while (row < R && !aQuestions(row, 0).isEmpty() &&
+           aQuestions(row, 0).compare(q->sQuestion, Qt::CaseInsensitive) != 0)
+      ++row;
+    for (const qint64 n : q->Remedy) {
+      for (int k = 0; k < kLeading; ++k)
+        if (n == BestRem[k]) aQuestions(row, k + 1) = QString::number(BestRem[k]);
+      aQuestions(row, 0) = q->sQuestion;
+    }
+  }
+
+  // Marks: "Y" where the question supports the column's remedy, "-" where it
+  // does not, nothing under a column without a remedy.
+  for (qint64 r = 2; r <= R; ++r) {
+    for (qint64 k = 1; k < columns; ++k) {
+      if (aQuestions(0, k).isEmpty())
+        aQuestions(r, k).clear();
+      else
+        aQuestions(r, k) = aQuestions(r, k).isEmpty() ? QStringLiteral("-") : QStringLiteral("Y");
+    }
+  }
+  return R > 0 ? R - 1 : 0;
+}
+
+}  // namespace Module1

@@ -1,0 +1,85 @@
+#include "engine/Consultation.h"
+
+#include "engine/Module1.h"
+
+namespace Module1 {
+
+void ChooseCondition(const QString& description) {
+  selCondition = description;
+  SelConditions += selCondition;
+  CurrentQuestion = 1;
+}
+
+void OpenQuestions() {
+  ObtainNoOfQuestions();
+  ObtainQuestions();
+}
+
+Step AnswerYes() {
+  AddUpRemedies();
+  GetNextQuestionNo(true);
+  CurrentQuestion = NxtQNo;
+  if (CurrentQuestion > NoOfQuestions || CurrentQuestion == kEndMarker) {
+    ShowResults();
+    return Step::QuestionsEnded;
+  }
+  ObtainQuestions();
+  bClickedYes = true;
+  return Step::ShowQuestion;
+}
+
+Step AnswerDontKnow() {
+  // The branch calls keep the way back of the branch's target up to date; the
+  // walk itself goes on with the next question by number.
+  GetNextQuestionNo(true);
+  if (NxtQNo == kEndMarker) GetNextQuestionNo(false);
+  const qint64 left = CurrentQuestion;
+  CurrentQuestion = CurrentQuestion + 1;
+  if (CurrentQuestion > NoOfQuestions) {
+    ShowResults();
+    return Step::QuestionsEnded;
+  }
+  // Previous from here returns to the question just left.
+  PrevQs[CurrentQuestion] = left;
+  ObtainQuestions();
+  bClickedYes = false;
+  return Step::ShowQuestion;
+}
+
+Step AnswerNo() {
+  GetNextQuestionNo(false);
+  CurrentQuestion = NxtQNo;
+  // The end marker 99 ends the walk here because it exceeds NoOfQuestions.
+  if (CurrentQuestion > NoOfQuestions) {
+    ShowResults();
+    return Step::QuestionsEnded;
+  }
+  ObtainQuestions();
+  bClickedYes = false;
+  return Step::ShowQuestion;
+}
+
+void AnswerPrevious() {
+  if (CurrentQuestion != 1) {
+    GetPreviousQuestionNo();
+    if (bClickedYes) DeductRemedies();
+  }
+  ObtainQuestions();
+  bClickedYes = false;
+}
+
+void StartAgain() {
+  SelConditions.clear();
+  ClearRemScores();
+  ClearPrevQs();
+  for (qint64 i = 0; i <= aQuestions.lastRow(); ++i)
+    for (qint64 j = 0; j <= aQuestions.lastColumn(); ++j) aQuestions(i, j).clear();
+  aQuestions.resize(0, 0);
+  QValues.clear();
+}
+
+void AddCondition() {
+  SelConditions += QStringLiteral("; ");
+}
+
+}  // namespace Module1

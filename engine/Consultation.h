@@ -1,0 +1,34 @@
+#pragma once
+// What each button of the consultation does to the consultation state. The
+// windows call these and render the state afterwards; the command-line tools
+// and the tests call the very same functions.
+
+#include <QString>
+
+namespace Module1 {
+
+// What the question window does after an answer.
+enum class Step {
+  ShowQuestion,    // CurrentQuestionText holds the question to show
+  QuestionsEnded,  // ShowResults has run: the question window is closed
+};
+
+// The condition list's choice: records the condition and starts at question 1.
+void ChooseCondition(const QString& description);
+
+// The question window opens: the condition's last question number and question 1.
+void OpenQuestions();
+
+Step AnswerYes();
+Step AnswerDontKnow();
+Step AnswerNo();
+// Steps back one question; a Yes given just before is taken back with it.
+void AnswerPrevious();
+
+// Start Again: a new, empty consultation.
+void StartAgain();
+
+// The results window's Add condition: the next condition's answers add to the scores.
+void AddCondition();
+
+}  // namespace Module1

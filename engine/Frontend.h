@@ -1,0 +1,34 @@
+#pragma once
+// The engine shows nothing itself. Where a routine must tell the user something
+// or move between windows (the "None: " message, the database messages, the
+// add-condition question), it calls the installed Frontend: the windows install
+// one that shows real dialogs, the command-line tools and the tests install
+// their own.
+
+#include <QString>
+
+namespace Module1 {
+
+enum class WindowId { Window1, Splash, wAcute, wDisclaimer, wQuestions, wResults, wChart, Information, wRemedy, RemMM };
+
+enum class DialogButton { Action, Alternate, Cancel };
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+  // A simple message box with one button.
+  virtual void ShowMessage(const QString& text) = 0;
+  // A modal question with the question icon, an action and an alternate
+  // button; the cancel button is hidden.
+  virtual DialogButton AskQuestion(const QString& message, const QString& action, const QString& alternate) = 0;
+  // Window flow that the engine drives: show (non-modal) and close.
+  virtual void ShowWindow(WindowId window) = 0;
+  virtual void CloseWindow(WindowId window) = 0;
+};
+
+// Installs the frontend (not owned); null installs one that does nothing and
+// answers every question with Cancel.
+void SetFrontend(Frontend* frontend);
+Frontend& CurrentFrontend();
+
+}  // namespace Module1

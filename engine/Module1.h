@@ -1,0 +1,102 @@
+#pragma once
+// Module1: the one shared consultation state. Every window and every engine
+// routine reads and writes these globals directly; nothing keeps a copy.
+//
+// Architecture in brief
+// ---------------------
+//   pelmo_core (QtCore + SQLite only)
+//     kb/      the knowledge base: Database (read-only SQLite), the fifteen
+//              statements, resource folder and content-file lookup
+//     engine/  Module1 globals, navigation, scoring, ranking, the chart table
+//              builder and the answer actions (Consultation.h)
+//     app/Catalogue  the named texts, looked up through Qt's translator
+//   pelmo_ui (Qt Widgets): the toolkit adapter with its one dialog seam, the
+//              presentation helpers and one class per window
+//   pelmo    (app/main.cpp): start-up only
+//
+// The flow of one answer: the question window's Yes button calls
+// Module1::AnswerYes(); the engine runs AddUpRemedies and GetNextQuestionNo,
+// moves CurrentQuestion and either loads the next question (the window then
+// shows CurrentQuestionText) or, when the questions have ended, runs
+// ShowResults, which asks the add-condition question and moves between windows
+// through the installed Frontend.
+
+#include "engine/Checked.h"
+#include "engine/Records.h"
+
+#include <QString>
+#include <memory>
+
+namespace kb {
+class Database;
+class ResultSet;
+}  // namespace kb
+
+namespace Module1 {
+
+inline constexpr qint64 kMaxQuestionNo = 40;  // PrevQs has slots 0 to 40
+inline constexpr qint64 kEndMarker = 99;      // NextQuestionNo 99 ends the walk after a Yes
+inline constexpr int kLeading = 5;            // BestRem and BestRemScore have five slots
+
+extern std::shared_ptr<kb::Database> MyDB;
+extern QString kAppResFolder;
+extern const QString kDBName;
+extern float nScaler;
+extern QString selCondition;
+extern QString SelConditions;
+extern qint64 CurrentQuestion;
+extern qint64 NxtQNo;
+extern qint64 NoOfQuestions;
+extern QString CurrentQuestionText;
+extern qint64 CurrentQuestionValue;
+extern CheckedArray<qint64> PrevQs;
+extern bool bClickedYes;
+extern CheckedArray<qint64> RemedyScores;
+extern CheckedArray<tQuestionRef> QValues;
+extern CheckedArray<qint64> BestRem;
+extern CheckedArray<qint64> BestRemScore;
+extern bool Strongly;
+extern TextTable aQuestions;
+extern qint64 InfoRem;
+extern QString RemID;
+extern QString RemImage;
+
+// Gives every global its initial value (start of the application; tests).
+void InitGlobals();
+
+// Knowledge base and resource folder.
+void GetResourceFolder();
+void GetDatabase();
+bool FindStrRecord(kb::ResultSet& rs, const QString& column, qint64 number);
+// Resizes RemedyScores to slots 0..N, N the number of remedies (statement 1).
+void SizeRemedyScores();
+
+// Question navigation.
+void ObtainNoOfQuestions();
+void ObtainQuestions();
+void GetNextQuestionNo(bool yesPath);
+void GetPreviousQuestionNo();
+void ClearPrevQs();
+void ShowResults();
+
+// Scoring.
+void AddUpRemedies();
+void DeductRemedies();
+void ClearRemScores();
+
+// Ranking.
+void GetBestRemedy();
+CheckedArray<tRemRef> SortArray(CheckedArray<tRemRef> tier);
+CheckedArray<tRemRef> bubblesort(CheckedArray<tRemRef> list);
+CheckedArray<tRemRef> GetRemedies(const CheckedArray<tRemRef>& t1, const CheckedArray<tRemRef>& t2,
+                                  const CheckedArray<tRemRef>& t3, const CheckedArray<tRemRef>& t4,
+                                  const CheckedArray<tRemRef>& t5);
+// The language whose collation orders equal scores by name: the resource
+// folder's name ("en", "de", "tr").
+QString CollationLanguage();
+
+// The evidence chart: fills aQuestions from QValues and the ranking and
+// returns the chart's scroll maximum (the number of evidence records).
+qint64 BuildChartTable();
+
+}  // namespace Module1

@@ -1,0 +1,108 @@
+#include "kb/Database.h"
+
+#include "kb/Statements.h"
+
+#include <sqlite3.h>
+
+namespace kb {
+
+int ResultSet::columnIndex(const QString& column) const {
+  for (int i = 0; i < m_names.size(); ++i)
+    if (m_names[i].compare(column, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString ResultSet::text(const QString& column) const {
+  return text(columnIndex(column) + 1);
+}
+
+qint64 ResultSet::integer(const QString& column) const {
+  return integer(columnIndex(column) + 1);
+}
+
+QString ResultSet::text(int position) const {
+  if (EOF_() || position < 1 || position > columnCount()) return QString();
+  return m_rows[m_pos][position - 1].text;
+}
+
+qint64 ResultSet::integer(int position) const {
+  if (EOF_() || position < 1 || position > columnCount()) return 0;
+  return m_rows[m_pos][position - 1].integer;
+}
+
+Database::~Database() {
+  if (m_db) sqlite3_close(m_db);
+}
+
+std::shared_ptr<Database> Database::open(const QString& path, QString* error) {
+  std::shared_ptr<Database> db(new Database);
+  db->m_path = path;
+  const QByteArray native = path.toUtf8();
+  int rc = sqlite3_open_v2(native.constData(), &db->m_db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) {
+    // Opening is lazy in SQLite: reading the schema proves the file is a database.
+    rc = sqlite3_exec(db->m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    if (error) *error = db->m_db ? QString::fromUtf8(sqlite3_errmsg(db->m_db)) : QStringLiteral("out of memory");
+    return nullptr;
+  }
+  return db;
+}
+
+ResultSet Database::select(const Statement& statement) const {
+  ResultSet rs;
+  sqlite3_stmt* stmt = nullptr;
+  const QByteArray sql = statement.sql.toUtf8();
+  if (sqlite3_prepare_v2(m_db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+    rs.m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_finalize(stmt);
+    return rs;
+  }
+  int index = 1;
+  for (const Value& v : statement.params) {
+    int rc;
+    if (const qint64* n = std::get_if<qint64>(&v)) {
+      rc = sqlite3_bind_int64(stmt, index, *n);
+    } else {
+      const QByteArray t = std::get<QString>(v).toUtf8();
+      rc = sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) {
+      rs.m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+      sqlite3_finalize(stmt);
+      return rs;
+    }
+    ++index;
+  }
+  const int columns = sqlite3_column_count(stmt);
+  for (int c = 0; c < columns; ++c) rs.m_names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<ResultSet::Cell> row(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+      row[c].integer = sqlite3_column_int64(stmt, c);
+      const unsigned char* t = sqlite3_column_text(stmt, c);
+      const int bytes = sqlite3_column_bytes(stmt, c);
+      row[c].text = t ? QString::fromUtf8(reinterpret_cast<const char*>(t), bytes) : QString();
+    }
+    rs.m_rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) {
+    rs.m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    rs.m_rows.clear();
+  } else {
+    rs.m_ok = true;
+  }
+  sqlite3_finalize(stmt);
+  return rs;
+}
+
+ResultSet Database::selectSql(const QString& sql) const {
+  Statement s;
+  s.text = sql;
+  s.sql = sql;
+  return select(s);
+}
+
+}  // namespace kb
