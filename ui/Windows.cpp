@@ -29,6 +29,8 @@ void Forget(Window& w, std::type_index key) {
 
 void BringForward(QWidget& w) {
   if (w.windowState() & Qt::WindowMinimized) w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+  // The offscreen platform (tests, screenshots) has no stacking to change.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   w.raise();
   w.activateWindow();
 }
@@ -230,8 +232,16 @@ void Windows::CloseWindow(Window& w) {
   }
 }
 
-void Windows::Register(Module1::WindowId id, Entry entry) {
+Windows::Entry Windows::Register(Module1::WindowId id, Entry entry) {
+  Entry previous;
+  auto it = Registry().find(id);
+  if (it != Registry().end()) previous = it->second;
   Registry()[id] = std::move(entry);
+  return previous;
+}
+
+void Windows::Unregister(Module1::WindowId id) {
+  Registry().erase(id);
 }
 
 bool Windows::IsRegistered(Module1::WindowId id) {

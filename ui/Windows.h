@@ -162,7 +162,9 @@ class Windows {
     std::function<Window&()> get;
     std::function<Window*()> existing;
   };
-  static void Register(Module1::WindowId id, Entry entry);
+  // Returns the entry it replaces (empty when there was none).
+  static Entry Register(Module1::WindowId id, Entry entry);
+  static void Unregister(Module1::WindowId id);
   static bool IsRegistered(Module1::WindowId id);
   // Null for an unregistered id.
   static Window* Get(Module1::WindowId id);
