@@ -347,8 +347,8 @@ void SplashPicture() {
 
   // The sprig, small, above the name.
   p.save();
-  p.translate(W / 2, H * 0.245);
-  p.scale(0.62, 0.62);
+  p.translate(W / 2, H * 0.235);
+  p.scale(0.8, 0.8);
   Sprig(p, kTeal, QColor(0xE9, 0xF5, 0xEE));
   p.restore();
 
