@@ -35,11 +35,11 @@ class Watchdog {
 }  // namespace uitest
 
 // main() for a window test: globals, the application object, scripted dialogs.
-#define PELMO_UI_TEST_MAIN(TestClass)         \
-  int main(int argc, char** argv) {           \
-    Module1::InitGlobals();                   \
-    Pelmo_v2 app(argc, argv);                 \
-    ui::Dialogs::SetScripted(true);           \
-    TestClass test;                           \
-    return QTest::qExec(&test, argc, argv);   \
+#define PELMO_UI_TEST_MAIN(TestClass)       \
+  int main(int argc, char** argv) {         \
+    Module1::InitGlobals();                 \
+    Pelmo_v2 app(argc, argv);               \
+    ui::Dialogs::SetScripted(true);         \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
   }

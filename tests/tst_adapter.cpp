@@ -64,10 +64,14 @@ class Faulty : public QObject {
     if (e->type() != kType) return QObject::event(e);
     ++delivered;
     switch (fault) {
-      case OutOfBounds: Module1::ThrowOutOfBounds("index", 7, 5);
-      case OutOfRange: throw std::out_of_range("at");
-      case Runtime: throw std::runtime_error("boom");
-      case NotAnException: throw 42;
+      case OutOfBounds:
+        Module1::ThrowOutOfBounds("index", 7, 5);
+      case OutOfRange:
+        throw std::out_of_range("at");
+      case Runtime:
+        throw std::runtime_error("boom");
+      case NotAnException:
+        throw 42;
     }
     return true;
   }
@@ -248,9 +252,9 @@ void TestAdapter::registryShowsAndClosesByIdAndIgnoresUnknownIds() {
   Windows::Close(unknown);
   QCOMPARE(Windows::Get(unknown), nullptr);
 
-  const Windows::Entry previous = Windows::Register(
-      WindowId::wChart, {[]() -> ui::Window& { return Windows::Get<Probe>(); },
-                         []() -> ui::Window* { return Windows::Existing<Probe>(); }});
+  const Windows::Entry previous =
+      Windows::Register(WindowId::wChart, {[]() -> ui::Window& { return Windows::Get<Probe>(); },
+                                           []() -> ui::Window* { return Windows::Existing<Probe>(); }});
   Windows::Show(WindowId::wChart);
   QVERIFY(Windows::Existing<Probe>() && Windows::Existing<Probe>()->isVisible());
   QCOMPARE(Windows::Existing(WindowId::wChart), Windows::Existing<Probe>());

@@ -160,7 +160,7 @@ void TestShell::window1Controls() {
 
 void TestShell::window1TilesPaintFittedAtTopLeft() {
   fixture::Kb kb(QString::fromUtf8(kThreeRemedies));
-  kb.addFile(QStringLiteral("Sick.jpg"), Jpeg(QSize(400, 600), Qt::red));      // fills the tile
+  kb.addFile(QStringLiteral("Sick.jpg"), Jpeg(QSize(400, 600), Qt::red));       // fills the tile
   kb.addFile(QStringLiteral("nicepic1.jpg"), Jpeg(QSize(100, 100), Qt::blue));  // enlarged, letter case differs
   Window1& w = Windows::Show<Window1>();
   QCOMPARE(w.oPic1.size(), QSize(400, 600));
@@ -314,13 +314,16 @@ void TestShell::startup() {
   app::Startup(folder);
 
   QCOMPARE(Dialogs::ShownTexts(), messages);  // exactly these, nothing more
-  QVERIFY(!splashExistedAtMessage);             // the message comes first
+  QVERIFY(!splashExistedAtMessage);           // the message comes first
   Splash* splash = Windows::Existing<Splash>();
-  QVERIFY(splash && splash->isVisible());       // then the splash, whatever happened
+  QVERIFY(splash && splash->isVisible());  // then the splash, whatever happened
   QCOMPARE(Module1::kAppResFolder, QDir::toNativeSeparators(folder));
   QCOMPARE(Module1::nScaler, 1.0f);
   QCOMPARE(Module1::MyDB != nullptr, database == "good");
   QVERIFY(!Windows::AutoQuit());
+  // The application object carries the version and the catalogue.
+  QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.1.0"));
+  QCOMPARE(Pelmo_v2::sClose(), QStringLiteral("Close"));
 }
 
 PELMO_UI_TEST_MAIN(TestShell)

@@ -113,8 +113,7 @@ void BevelButton::UpdateLayout() {
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent, const QRect& geometry, const QString& name, const QString& text,
-             Qt::Alignment alignment)
+Label::Label(QWidget* parent, const QRect& geometry, const QString& name, const QString& text, Qt::Alignment alignment)
     : QLabel(text, parent), m_design(geometry) {
   setObjectName(name);
   setGeometry(geometry);

@@ -27,11 +27,16 @@ State& S() {
 
 const char* KindName(Dialogs::Kind k) {
   switch (k) {
-    case Dialogs::Kind::Message: return "message box";
-    case Dialogs::Kind::Question: return "question dialog";
-    case Dialogs::Kind::PageSetup: return "page setup dialog";
-    case Dialogs::Kind::Print: return "print dialog";
-    case Dialogs::Kind::OpenAddress: return "open-address request";
+    case Dialogs::Kind::Message:
+      return "message box";
+    case Dialogs::Kind::Question:
+      return "question dialog";
+    case Dialogs::Kind::PageSetup:
+      return "page setup dialog";
+    case Dialogs::Kind::Print:
+      return "print dialog";
+    case Dialogs::Kind::OpenAddress:
+      return "open-address request";
   }
   return "dialog";
 }
@@ -52,8 +57,8 @@ Dialogs::Answer Take(Dialogs::Kind k, const QString& text) {
   Dialogs::Answer a = s.answers.front();
   s.answers.pop_front();
   if (a.kind != k)
-    qFatal("Dialogs: a %s appeared but the next prepared answer is for a %s: \"%s\"", KindName(k),
-           KindName(a.kind), qPrintable(text));
+    qFatal("Dialogs: a %s appeared but the next prepared answer is for a %s: \"%s\"", KindName(k), KindName(a.kind),
+           qPrintable(text));
   return a;
 }
 

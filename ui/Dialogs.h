@@ -58,8 +58,8 @@ class Dialogs {
   // What a dialog showed, as the record keeps it.
   struct Record {
     Kind kind = Kind::Message;
-    QString text;             // message text; question message; address
-    Question question;        // for Kind::Question
+    QString text;                                                        // message text; question message; address
+    Question question;                                                   // for Kind::Question
     Module1::DialogButton answeredWith = Module1::DialogButton::Cancel;  // for Kind::Question
   };
 
@@ -71,12 +71,12 @@ class Dialogs {
     QString pdfPath;
     std::function<void()> whenShown;  // runs while the dialog is "open"
 
-    static Answer Ok();                                   // message box; address opened
-    static Answer Button(Module1::DialogButton button);   // question dialog
-    static Answer Confirm(bool confirmed = true);         // page setup
-    static Answer PrintTo(const QString& pdfPath);        // print dialog: print into this PDF file
-    static Answer CancelPrint();                          // print dialog cancelled
-    static Answer AddressOpened(bool opened = true);      // opening an address
+    static Answer Ok();                                  // message box; address opened
+    static Answer Button(Module1::DialogButton button);  // question dialog
+    static Answer Confirm(bool confirmed = true);        // page setup
+    static Answer PrintTo(const QString& pdfPath);       // print dialog: print into this PDF file
+    static Answer CancelPrint();                         // print dialog cancelled
+    static Answer AddressOpened(bool opened = true);     // opening an address
     // Runs `f` when the dialog appears (to look at the state at that moment).
     Answer& Then(std::function<void()> f) {
       whenShown = std::move(f);

@@ -54,10 +54,10 @@ QString ApplicationPicturePath(const QString& file) {
 
 }  // namespace ui
 
-#define PELMO_PICTURE(accessor, file)                                       \
-  const QPixmap* accessor() {                                               \
+#define PELMO_PICTURE(accessor, file)                                                   \
+  const QPixmap* accessor() {                                                           \
     static ui::PictureSlot slot(ui::ApplicationPicturePath(QStringLiteral(file)), 2.0); \
-    return slot.Get();                                                      \
+    return slot.Get();                                                                  \
   }
 
 namespace Pictures {

@@ -31,7 +31,7 @@ QString SanSerifFamily() {
 }
 
 QStringList SanSerifFaces() {
-  return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),     QStringLiteral("Nimbus Sans"),
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),       QStringLiteral("Nimbus Sans"),
           QStringLiteral("Helvetica"),       QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
 }
 
@@ -68,8 +68,7 @@ void SetMainScreenAvailableSizeForTesting(const QSize& size) {
 }
 
 QRect FitTopLeft(const QSize& canvas, const QSize& picture) {
-  if (picture.width() <= 0 || picture.height() <= 0 || canvas.width() <= 0 || canvas.height() <= 0)
-    return QRect();
+  if (picture.width() <= 0 || picture.height() <= 0 || canvas.width() <= 0 || canvas.height() <= 0) return QRect();
   const double scale = std::min(static_cast<double>(canvas.width()) / picture.width(),
                                 static_cast<double>(canvas.height()) / picture.height());
   const int w = static_cast<int>(std::lround(picture.width() * scale));

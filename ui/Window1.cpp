@@ -40,8 +40,7 @@ void Window1::CreateControls() {
   OnControlOpen([this] { Module1::SetFontBtn(BevelButton2); });
   BevelButton2->OnAction([] { ui::Windows::Quit(); });
 
-  Label2 = new ui::Label(this, {72, 135, 257, 28}, QStringLiteral("Label2"), Catalogue::sHomAdvisor(),
-                         Qt::AlignCenter);
+  Label2 = new ui::Label(this, {72, 135, 257, 28}, QStringLiteral("Label2"), Catalogue::sHomAdvisor(), Qt::AlignCenter);
   Label2->SetTextColour(Qt::black);
   Label2->SetKeepTextVisible(true);
   {
@@ -58,8 +57,7 @@ void Window1::CreateControls() {
     Label2->setFont(f);
   });
 
-  Label3 = new ui::Label(this, {95, 167, 211, 18}, QStringLiteral("Label3"), Catalogue::sClickBelow(),
-                         Qt::AlignCenter);
+  Label3 = new ui::Label(this, {95, 167, 211, 18}, QStringLiteral("Label3"), Catalogue::sClickBelow(), Qt::AlignCenter);
   Label3->SetTextColour(Qt::black);
   Label3->SetKeepTextVisible(true);
   OnControlOpen([this] { Module1::SetFontLabel(Label3); });
@@ -69,8 +67,7 @@ void Window1::CreateControls() {
   Label4->SetKeepTextVisible(true);
   OnControlOpen([this] { Module1::SetFontLabel(Label4); });
 
-  Label5 = new ui::Label(this, {200, 496, 200, 15}, QStringLiteral("Label5"), Catalogue::sRemedies(),
-                         Qt::AlignCenter);
+  Label5 = new ui::Label(this, {200, 496, 200, 15}, QStringLiteral("Label5"), Catalogue::sRemedies(), Qt::AlignCenter);
   Label5->SetKeepTextVisible(true);
   OnControlOpen([this] { Module1::SetFontLabel(Label5); });
 

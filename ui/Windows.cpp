@@ -50,11 +50,11 @@ struct Named {
   const char* name;
 };
 const Named kNames[] = {
-    {Module1::WindowId::Window1, "Window1"},         {Module1::WindowId::Splash, "Splash"},
-    {Module1::WindowId::wAcute, "wAcute"},           {Module1::WindowId::wDisclaimer, "wDisclaimer"},
-    {Module1::WindowId::wQuestions, "wQuestions"},   {Module1::WindowId::wResults, "wResults"},
-    {Module1::WindowId::wChart, "wChart"},           {Module1::WindowId::Information, "Information"},
-    {Module1::WindowId::wRemedy, "wRemedy"},         {Module1::WindowId::RemMM, "RemMM"},
+    {Module1::WindowId::Window1, "Window1"},       {Module1::WindowId::Splash, "Splash"},
+    {Module1::WindowId::wAcute, "wAcute"},         {Module1::WindowId::wDisclaimer, "wDisclaimer"},
+    {Module1::WindowId::wQuestions, "wQuestions"}, {Module1::WindowId::wResults, "wResults"},
+    {Module1::WindowId::wChart, "wChart"},         {Module1::WindowId::Information, "Information"},
+    {Module1::WindowId::wRemedy, "wRemedy"},       {Module1::WindowId::RemMM, "RemMM"},
 };
 
 }  // namespace
@@ -87,12 +87,12 @@ void Window::SetFrame(Frame frame) {
   Qt::WindowFlags flags = Qt::Window;
   switch (frame) {
     case Frame::Document:
-      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
       break;
     case Frame::DocumentMaximisable:
-      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
       break;
     case Frame::PlainBox:
       flags |= Qt::FramelessWindowHint;

@@ -198,12 +198,11 @@ class Windows {
 template <class W>
 struct WindowRegistration {
   explicit WindowRegistration(Module1::WindowId id) {
-    Windows::Register(id, {[]() -> Window& { return Windows::Get<W>(); },
-                           []() -> Window* { return Windows::Existing<W>(); }});
+    Windows::Register(
+        id, {[]() -> Window& { return Windows::Get<W>(); }, []() -> Window* { return Windows::Existing<W>(); }});
   }
 };
 
 }  // namespace ui
 
-#define PELMO_REGISTER_WINDOW(ID, CLASS) \
-  static const ::ui::WindowRegistration<CLASS> pelmo_registration_##CLASS{ID};
+#define PELMO_REGISTER_WINDOW(ID, CLASS) static const ::ui::WindowRegistration<CLASS> pelmo_registration_##CLASS{ID};

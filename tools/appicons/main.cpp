@@ -295,8 +295,8 @@ void SplashPicture() {
   // Soft clouds.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 120));
-  for (const QRectF& e : {QRectF(40, 70, 150, 26), QRectF(90, 58, 110, 30), QRectF(430, 96, 170, 24),
-                          QRectF(470, 84, 100, 26)})
+  for (const QRectF& e :
+       {QRectF(40, 70, 150, 26), QRectF(90, 58, 110, 30), QRectF(430, 96, 170, 24), QRectF(470, 84, 100, 26)})
     p.drawEllipse(e);
 
   // The earth: a great circle whose top forms the horizon.
