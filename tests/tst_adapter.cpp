@@ -53,6 +53,31 @@ class Sheet : public ui::Window {
   void CreateControls() override { SetDesignSize(200, 100); }
 };
 
+// Controls that follow the window's edges.
+class Anchors : public ui::Window {
+ public:
+  QWidget* all = nullptr;
+  QWidget* rightTopBottom = nullptr;
+  QWidget* leftTop = nullptr;
+  QWidget* rightBottom = nullptr;
+
+ protected:
+  void CreateControls() override {
+    SetDesignSize(750, 600);
+    SetResizable(true);
+    auto make = [this](QRect r, Qt::Edges edges) {
+      auto* w = new QWidget(this);
+      w->setGeometry(r);
+      Anchor(w, edges);
+      return w;
+    };
+    all = make({0, 20, 730, 560}, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    rightTopBottom = make({729, 0, 18, 580}, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    leftTop = make({0, 0, 67, 20}, Qt::LeftEdge | Qt::TopEdge);
+    rightBottom = make({600, 500, 100, 50}, Qt::RightEdge | Qt::BottomEdge);
+  }
+};
+
 // A receiver whose event handler fails.
 class Faulty : public QObject {
  public:
@@ -110,6 +135,8 @@ class TestAdapter : public QObject {
   void uncaughtErrorsAreReported_data();
   void uncaughtErrorsAreReported();
   void handlerErrorsAreReported();
+  void paintErrorsAreReportedOnceThePaintIsOver();
+  void anchoredControlsFollowTheWindowEdges();
 };
 
 void TestAdapter::init() {
@@ -424,6 +451,33 @@ void TestAdapter::handlerErrorsAreReported() {
   QCOMPARE(Dialogs::ShownTexts(),
            QStringList({"An OutOfBounds Exception error has occurred!", "An exception has occurred."}));
   QVERIFY(p.isVisible());
+}
+
+void TestAdapter::paintErrorsAreReportedOnceThePaintIsOver() {
+  ui::Canvas canvas(nullptr, {0, 0, 50, 50}, QStringLiteral("Canvas1"));
+  bool painted = false;
+  canvas.OnPaint([&painted](QPainter& g) {
+    g.fillRect(0, 0, 10, 10, Qt::red);
+    painted = true;
+    throw std::out_of_range("cell");
+  });
+  canvas.grab();
+  QVERIFY(painted);
+  QVERIFY(Dialogs::Shown().isEmpty());  // no dialog in the middle of painting
+  Dialogs::SetNextAnswer(Dialogs::Answer::Ok());
+  QTRY_COMPARE(Dialogs::ShownTexts(), QStringList{"An OutOfBounds Exception error has occurred!"});
+}
+
+void TestAdapter::anchoredControlsFollowTheWindowEdges() {
+  Anchors& w = Windows::Show<Anchors>();
+  w.resize(850, 650);
+  QCOMPARE(w.all->geometry(), QRect(0, 20, 830, 610));
+  QCOMPARE(w.rightTopBottom->geometry(), QRect(829, 0, 18, 630));
+  QCOMPARE(w.leftTop->geometry(), QRect(0, 0, 67, 20));
+  QCOMPARE(w.rightBottom->geometry(), QRect(700, 550, 100, 50));
+  w.resize(750, 600);
+  QCOMPARE(w.all->geometry(), QRect(0, 20, 730, 560));
+  QCOMPARE(w.rightTopBottom->geometry(), QRect(729, 0, 18, 580));
 }
 
 int main(int argc, char** argv) {
