@@ -6,7 +6,8 @@
 //     --resources FOLDER     the resource folder (default: the one the application chooses)
 //     --scale N              device pixel ratio of the screen (2 for a high-density screen)
 //     --set NAME=VALUE       sets a global before the window opens: selCondition,
-//                            SelConditions, RemID, InfoRem, CurrentQuestion (repeatable)
+//                            SelConditions, RemID, InfoRem, CurrentQuestion, or
+//                            RemedyScores=NO:SCORE,NO:SCORE,... (repeatable)
 //
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise. Dialogs that
 // appear are answered with their defaults (Cancel, or the alternate button) and logged;
@@ -50,6 +51,17 @@ bool SetGlobal(const QString& assignment) {
     Module1::InfoRem = value.toLongLong();
   else if (name == QLatin1String("CurrentQuestion"))
     Module1::CurrentQuestion = value.toLongLong();
+  else if (name == QLatin1String("RemedyScores")) {
+    // Scores of remedies by number, as a consultation would leave them (for wResults).
+    if (Module1::MyDB && Module1::RemedyScores.size() == 0) Module1::SizeRemedyScores();
+    for (const QString& pair : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      const QStringList parts = pair.split(QLatin1Char(':'));
+      bool okNo = false, okScore = false;
+      const qint64 no = parts.value(0).toLongLong(&okNo), score = parts.value(1).toLongLong(&okScore);
+      if (parts.size() != 2 || !okNo || !okScore || no < 1 || no >= Module1::RemedyScores.size()) return false;
+      Module1::RemedyScores[no] = score;
+    }
+  }
   else
     return false;
   return true;

@@ -1,0 +1,47 @@
+#include "ui/consultation/HtmlViewer.h"
+
+#include "ui/Dialogs.h"
+#include "ui/Errors.h"
+
+namespace ui {
+
+HtmlViewer::HtmlViewer(QWidget* parent, const QRect& geometry, const QString& name) : QTextBrowser(parent) {
+  setObjectName(name);
+  setGeometry(geometry);
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { RunHandler([&] { FollowLink(url); }); });
+}
+
+void HtmlViewer::LoadPage(const QString& path) {
+  setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+}
+
+bool HtmlViewer::IsLocal(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return scheme.isEmpty() || scheme == QLatin1String("file") || scheme == QLatin1String("qrc");
+}
+
+bool HtmlViewer::IsWebAddress(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+QVariant HtmlViewer::loadResource(int type, const QUrl& name) {
+  if (!IsLocal(name)) return QVariant();
+  return QTextBrowser::loadResource(type, name);
+}
+
+void HtmlViewer::FollowLink(const QUrl& url) {
+  if (IsWebAddress(url)) {
+    Dialogs::OpenAddress(url);
+    return;
+  }
+  // A link to a place in this page.
+  const QUrl here = source();
+  if (url.hasFragment() && (url.adjusted(QUrl::RemoveFragment).isEmpty() ||
+                            url.adjusted(QUrl::RemoveFragment) == here.adjusted(QUrl::RemoveFragment)))
+    scrollToAnchor(url.fragment());
+}
+
+}  // namespace ui
