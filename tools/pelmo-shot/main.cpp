@@ -61,8 +61,7 @@ bool SetGlobal(const QString& assignment) {
       if (parts.size() != 2 || !okNo || !okScore || no < 1 || no >= Module1::RemedyScores.size()) return false;
       Module1::RemedyScores[no] = score;
     }
-  }
-  else
+  } else
     return false;
   return true;
 }

@@ -63,8 +63,8 @@ void wResults::CreateControls() {
   auto* pressOnEnter = new PressOnEnter(this);
   for (int i = 0; i < 5; ++i) {
     const int rank = i + 1;
-    auto* remedy = new ui::BevelButton(this, {10, kRowTop[i], 150, 32}, QStringLiteral("bvlRem%1").arg(rank),
-                                       QString(), badges[i]);
+    auto* remedy = new ui::BevelButton(this, {10, kRowTop[i], 150, 32}, QStringLiteral("bvlRem%1").arg(rank), QString(),
+                                       badges[i]);
     remedy->SetBackgroundColour(QColor(0xFF, 0xFF, 0xFF));
     remedy->SetCaptionColour(QColor(0, 0, 0));
     remedy->OnAction([this, rank] { OpenMonograph(rank); });
