@@ -56,8 +56,9 @@ inline void Write(const QString& dir, const QString& relative, const QByteArray&
 inline void WriteResourceFolder(const QString& dir, const QString& sql, const QStringList& conditions,
                                 const QStringList& remedyImages) {
   QDir().mkpath(dir);
-  const QString error = fixture::WriteDatabase(QDir(dir).filePath(QStringLiteral("Pelmodata.rsd")),
-                                               QString::fromUtf8(fixture::kSchema) + sql);
+  const QString error = fixture::WriteDatabase(
+      QDir(dir).filePath(QStringLiteral("Pelmodata.rsd")),
+      QStringLiteral("BEGIN;") + QString::fromUtf8(fixture::kSchema) + sql + QStringLiteral(";COMMIT;"));
   if (!error.isEmpty()) qFatal("fixture SQL failed: %s", qPrintable(error));
   const QByteArray page("<html><body><p>Page</p></body></html>");
   Write(dir, QStringLiteral("Instructions.htm"), page);

@@ -35,7 +35,7 @@ void Alter(const QString& dir, const QStringList& remove, const QStringList& add
     const QString path = f.section(QLatin1Char('='), 0, 0);
     const QByteArray bytes = f.contains(QLatin1Char('=')) ? f.section(QLatin1Char('='), 1).toUtf8()
                              : path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? tools::Jpeg()
-                                                                    : QByteArray("<p>page</p>");
+                                                                                         : QByteArray("<p>page</p>");
     tools::Write(dir, path, bytes);
   }
 }
@@ -43,11 +43,13 @@ void Alter(const QString& dir, const QStringList& remove, const QStringList& add
 // A condition of 40 questions, each leading to the next, whose last question
 // leads to 41.
 QString FortyQuestions() {
-  QString sql = QStringLiteral("INSERT INTO Conditions VALUES ('Long', 40);\n"
-                               "INSERT INTO RemedyConditionInfo VALUES ('Long', 1, 'Fits.');\n");
+  QString sql = QStringLiteral(
+      "INSERT INTO Conditions VALUES ('Long', 40);\n"
+      "INSERT INTO RemedyConditionInfo VALUES ('Long', 1, 'Fits.');\n");
   for (int q = 1; q <= 40; ++q)
-    sql += QStringLiteral("INSERT INTO Questions VALUES ('Long', %1, 'Q%1?', 1, %2, 0);\n"
-                          "INSERT INTO RemsForAQuestion VALUES ('Long', %1, 1);\n")
+    sql += QStringLiteral(
+               "INSERT INTO Questions VALUES ('Long', %1, 'Q%1?', 1, %2, 0);\n"
+               "INSERT INTO RemsForAQuestion VALUES ('Long', %1, 1);\n")
                .arg(q)
                .arg(q + 1);
   return sql;
@@ -83,8 +85,8 @@ void TestKbCheck::soundFolderPasses_data() {
   QTest::addColumn<QStringList>("remove");
   QTest::addColumn<QStringList>("add");
   QTest::newRow("baseline") << QString() << QStringList() << QStringList();
-  QTest::newRow("end above the last question") << "UPDATE Questions SET NextQuestionNo=30 WHERE QuestionNo=3"
-                                               << QStringList() << QStringList();
+  QTest::newRow("end above the last question")
+      << "UPDATE Questions SET NextQuestionNo=30 WHERE QuestionNo=3" << QStringList() << QStringList();
   QTest::newRow("No branch past the last question")
       << "UPDATE Questions SET NoNextQuestionNo=4 WHERE Description='Fever' AND QuestionNo=1" << QStringList()
       << QStringList();
@@ -137,19 +139,17 @@ void TestKbCheck::faultIsReported_data() {
   row("next outside the step-back table",
       "UPDATE Questions SET NextQuestionNo=45 WHERE Description='Fever' AND QuestionNo=2", none, none,
       "en: condition \"Fever\", question 2: NextQuestionNo 45 lies outside the step-back table (1..40)");
-  row("next 41 after the 40th question", FortyQuestions(), none,
-      {"CondImages/Long.jpg", "CondRTF/Long.htm"},
+  row("next 41 after the 40th question", FortyQuestions(), none, {"CondImages/Long.jpg", "CondRTF/Long.htm"},
       "en: condition \"Long\", question 40: NextQuestionNo 41 lies outside the step-back table (1..40)");
   row("next 0", "UPDATE Questions SET NextQuestionNo=0 WHERE Description='Fever' AND QuestionNo=3", none, none,
       "en: condition \"Fever\", question 3: NextQuestionNo 0 is neither a question (1..3), an end above 3 nor 99");
-  row("next above 99", "UPDATE Questions SET NextQuestionNo=100 WHERE Description='Fever' AND QuestionNo=3", none,
-      none, "en: condition \"Fever\", question 3: NextQuestionNo 100 is neither a question");
+  row("next above 99", "UPDATE Questions SET NextQuestionNo=100 WHERE Description='Fever' AND QuestionNo=3", none, none,
+      "en: condition \"Fever\", question 3: NextQuestionNo 100 is neither a question");
   row("No branch outside the step-back table",
       "UPDATE Questions SET NoNextQuestionNo=60 WHERE Description='Teething' AND QuestionNo=2", none, none,
       "en: condition \"Teething\", question 2: NoNextQuestionNo 60 lies outside the step-back table (1..40)");
-  row("negative No branch",
-      "UPDATE Questions SET NoNextQuestionNo=-1 WHERE Description='Teething' AND QuestionNo=2", none, none,
-      "en: condition \"Teething\", question 2: NoNextQuestionNo -1 is neither a question");
+  row("negative No branch", "UPDATE Questions SET NoNextQuestionNo=-1 WHERE Description='Teething' AND QuestionNo=2",
+      none, none, "en: condition \"Teething\", question 2: NoNextQuestionNo -1 is neither a question");
   row("reachable question missing", "DELETE FROM Questions WHERE Description='Fever' AND QuestionNo=2", none, none,
       "en: condition \"Fever\": question 2 can be reached (from question 1 by Yes) but does not exist");
   row("question 1 missing", "DELETE FROM Questions WHERE Description='Teething' AND QuestionNo=1", none, none,
@@ -158,8 +158,8 @@ void TestKbCheck::faultIsReported_data() {
       none, none, "en: condition \"Fever\": question 3 can be reached (from question 1 by No) but does not exist");
   row("circle", "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Fever' AND QuestionNo=3", none, none,
       "en: condition \"Fever\": the answers can go round in a circle: questions 1 -> 3 -> 1");
-  row("question asks nothing", "UPDATE Questions SET TheQuestion='' WHERE Description='Fever' AND QuestionNo=2",
-      none, none, "en: condition \"Fever\", question 2: TheQuestion is empty");
+  row("question asks nothing", "UPDATE Questions SET TheQuestion='' WHERE Description='Fever' AND QuestionNo=2", none,
+      none, "en: condition \"Fever\", question 2: TheQuestion is empty");
   row("weight 0", "UPDATE Questions SET QuestionValue=0 WHERE Description='Fever' AND QuestionNo=2", none, none,
       "en: condition \"Fever\", question 2: QuestionValue 0 is not positive");
   // Names that the statements quote and that name files.
@@ -272,8 +272,8 @@ void TestKbCheck::languagesDiffer_data() {
   const QStringList none;
   QTest::newRow("file missing") << QString() << QStringList{"RemRTF/Aconite.htm"} << none
                                 << "de: RemRTF/Aconite.htm is missing (en has it)";
-  QTest::newRow("file only in one language") << QString() << none << QStringList{"extra.jpg"}
-                                             << "de: extra.jpg is not in en";
+  QTest::newRow("file only in one language")
+      << QString() << none << QStringList{"extra.jpg"} << "de: extra.jpg is not in en";
   QTest::newRow("condition picture under the English name")
       << QString() << QStringList{"CondImages/Fieber.jpg"} << QStringList{"CondImages/Fever.jpg"}
       << "de: CondImages/Fever.jpg belongs to no condition";
@@ -293,8 +293,7 @@ void TestKbCheck::languagesDiffer_data() {
                                     << none << "de: condition \"Zahnen\" (\"Teething\" in en): question 2 is missing";
   QTest::newRow("other links") << "INSERT INTO RemsForAQuestion VALUES ('Fieber', 2, 1)" << none << none
                                << "de: condition \"Fieber\" (\"Fever\" in en): its questions link other remedies";
-  QTest::newRow("other information") << "INSERT INTO RemedyConditionInfo VALUES ('Zahnen', 1, 'Extra.')" << none
-                                     << none
+  QTest::newRow("other information") << "INSERT INTO RemedyConditionInfo VALUES ('Zahnen', 1, 'Extra.')" << none << none
                                      << "de: condition \"Zahnen\" (\"Teething\" in en): it has information for other "
                                         "remedies";
   QTest::newRow("condition missing")

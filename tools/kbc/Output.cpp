@@ -6,9 +6,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <sqlite3.h>
+#include <cstdio>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -93,17 +93,27 @@ class Db {
   QString m_error;
 };
 
-// Writes `bytes` to `path` through a temporary file, unless the file already
-// holds exactly them.
+// Writes `bytes` to `path` through a temporary file that then takes the
+// file's place, unless the file already holds exactly them. (Not QSaveFile:
+// its flush to disk for every page would make each build wait.)
 QString Save(const QString& path, const QByteArray& bytes) {
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
     return QString();
   existing.close();
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return QStringLiteral("cannot create the folder of ") + path;
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-    return QStringLiteral("cannot write %1: %2").arg(path, f.errorString());
+  const QString temporary = path + QStringLiteral(".part");
+  QFile f(temporary);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
+    const QString error = QStringLiteral("cannot write %1: %2").arg(temporary, f.errorString());
+    f.remove();
+    return error;
+  }
+  f.close();
+  if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+    QFile::remove(temporary);
+    return QStringLiteral("cannot replace ") + path;
+  }
   return QString();
 }
 
