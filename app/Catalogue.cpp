@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -74,17 +75,24 @@ QString Catalogue::Lookup(const QString& name, const QString& /*language: empty 
 }
 
 bool Catalogue::InstallTranslations(const QString& language) {
-  if (language.isEmpty() || language == QLatin1String("en") || !QCoreApplication::instance()) return false;
-  auto* qt = new QTranslator(QCoreApplication::instance());
-  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qt);
-  else
-    delete qt;
-  auto* own = new QTranslator(QCoreApplication::instance());
-  if (own->load(QStringLiteral(":/i18n/pelmo_") + language + QStringLiteral(".qm"))) {
-    QCoreApplication::installTranslator(own);
-    return true;
+  // Translators installed for an earlier language give way to the new ones.
+  static QTranslator* installed[2] = {nullptr, nullptr};
+  for (QTranslator*& t : installed) {
+    if (t) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+      t = nullptr;
+    }
   }
-  delete own;
-  return false;
+  if (language.isEmpty() || language == QLatin1String("en") || !QCoreApplication::instance()) return false;
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    installed[0] = qt.release();
+  }
+  auto own = std::make_unique<QTranslator>();
+  if (!own->load(QStringLiteral(":/i18n/pelmo_") + language + QStringLiteral(".qm"))) return false;
+  QCoreApplication::installTranslator(own.get());
+  installed[1] = own.release();
+  return true;
 }

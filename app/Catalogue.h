@@ -20,8 +20,9 @@ class Catalogue {
   static QString Lookup(const QString& name, const QString& language = QString());
 
   // Installs the catalogue's translation for a language ("de", "tr") and Qt's
-  // own translations of its standard dialogs. English needs none. Returns
-  // whether the catalogue's translation was found.
+  // own translations of its standard dialogs, replacing those of an earlier
+  // call. English needs none. Returns whether the catalogue's translation was
+  // found.
   static bool InstallTranslations(const QString& language);
 
 #define PELMO_ENTRY(n)                                    \

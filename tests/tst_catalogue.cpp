@@ -16,6 +16,8 @@ class TestCatalogue : public QObject {
   void invitationTexts();
   void linkIsAnAddress();
   void unknownNameGivesNothing();
+  void translations_data();
+  void translations();
 };
 
 void TestCatalogue::entriesInOrder() {
@@ -112,6 +114,50 @@ void TestCatalogue::linkIsAnAddress() {
 
 void TestCatalogue::unknownNameGivesNothing() {
   QCOMPARE(Catalogue::Lookup(QStringLiteral("sNoSuchEntry")), QString());
+}
+
+void TestCatalogue::translations_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("yes");
+  QTest::addColumn<QString>("dontKnow");
+  QTest::addColumn<QString>("no");
+  QTest::newRow("German") << "de"
+                          << "Ja"
+                          << "Weiß nicht"
+                          << "Nein";
+  QTest::newRow("Turkish") << "tr"
+                           << "Evet"
+                           << "Bilmiyorum"
+                           << "Hayır";
+  QTest::newRow("English needs none") << "en"
+                                      << "Yes"
+                                      << "Don't know"
+                                      << "No";
+}
+
+void TestCatalogue::translations() {
+  QFETCH(QString, language);
+  QFETCH(QString, yes);
+  QFETCH(QString, dontKnow);
+  QFETCH(QString, no);
+  QCOMPARE(Catalogue::InstallTranslations(language), language != QLatin1String("en"));
+  QCOMPARE(Catalogue::sYes(), yes);
+  QCOMPARE(Catalogue::sDontKnow(), dontKnow);
+  QCOMPARE(Catalogue::sNo(), no);
+  // The answers keep distinct first letters, the keys that answer them.
+  QVERIFY(yes[0] != dontKnow[0] && yes[0] != no[0] && dontKnow[0] != no[0]);
+  for (const auto& e : Catalogue::Entries()) {
+    const QString text = Catalogue::Lookup(QLatin1String(e.name));
+    QVERIFY2(!text.isEmpty(), e.name);
+    if (language != QLatin1String("en") && QLatin1String(e.name) != QLatin1String("sLink"))
+      QVERIFY2(text != e.englishDefault, e.name);
+  }
+  QCOMPARE(Catalogue::sLink(), QStringLiteral("https://www.pelmo-advisor.net/support.html"));
+  QCOMPARE(Catalogue::sLatestInfo(), Catalogue::sClickLink());
+  QCOMPARE(Catalogue::sLatestInfo().count(QChar(13)), 3);
+  QVERIFY(Catalogue::sUnableLocatedb().contains(QStringLiteral(".  ")));
+  Catalogue::InstallTranslations(QStringLiteral("en"));
+  QCOMPARE(Catalogue::sYes(), QStringLiteral("Yes"));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -5,147 +5,147 @@
     <name>Pelmo_v2</name>
     <message id="Pelmo_v2.sHomAdvisor">
         <source>The Homeopathic Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der homöopathische Ratgeber</translation>
     </message>
     <message id="Pelmo_v2.sClickBelow">
         <source>Click an image below to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Bild, um zu beginnen</translation>
     </message>
     <message id="Pelmo_v2.sClose">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message id="Pelmo_v2.sRemedies">
         <source>Remedies</source>
-        <translation type="unfinished"></translation>
+        <translation>Arzneimittel</translation>
     </message>
     <message id="Pelmo_v2.sAcuteConsultation">
         <source>Acute Consultation</source>
-        <translation type="unfinished"></translation>
+        <translation>Akutberatung</translation>
     </message>
     <message id="Pelmo_v2.sHighLight">
         <source>Please highlight a remedy you wish to view and choose Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte markieren Sie ein Mittel und wählen Sie Auswählen</translation>
     </message>
     <message id="Pelmo_v2.sIllustration">
         <source>Beauty Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schöne Landschaften</translation>
     </message>
     <message id="Pelmo_v2.sPrevious">
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message id="Pelmo_v2.sSelect">
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message id="Pelmo_v2.sQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message id="Pelmo_v2.sContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message id="Pelmo_v2.sClickLink">
         <source>For the latest information on Pelmo&#13;why not visit our web site?&#13;&#13;Simply click on the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Informationen zu Pelmo&#13;finden Sie auf unserer Website.&#13;&#13;Klicken Sie einfach auf den Link unten.</translation>
     </message>
     <message id="Pelmo_v2.sLink">
         <source>https://www.pelmo-advisor.net/support.html</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.pelmo-advisor.net/support.html</translation>
     </message>
     <message id="Pelmo_v2.sYes">
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message id="Pelmo_v2.sNo">
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message id="Pelmo_v2.sDontKnow">
         <source>Don&apos;t know</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß nicht</translation>
     </message>
     <message id="Pelmo_v2.sStartAgain">
         <source>Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message id="Pelmo_v2.sChart">
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message id="Pelmo_v2.sAddCondition">
         <source>Add condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschwerde hinzufügen</translation>
     </message>
     <message id="Pelmo_v2.sPrint">
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message id="Pelmo_v2.sIndicated">
         <source>From the responses you have given it seems that the following homoeopathic remedies are well indicated:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ihren Antworten scheinen die folgenden homöopathischen Mittel gut angezeigt zu sein:-</translation>
     </message>
     <message id="Pelmo_v2.sMoreInfo">
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Infos</translation>
     </message>
     <message id="Pelmo_v2.sDisclaimer">
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtiger Hinweis</translation>
     </message>
     <message id="Pelmo_v2.sRecommendedRemedies">
         <source>Pelmo Recommended Remedies</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo – empfohlene Mittel</translation>
     </message>
     <message id="Pelmo_v2.sQuestion">
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message id="Pelmo_v2.sRemedyInformation">
         <source>Remedy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Mittel</translation>
     </message>
     <message id="Pelmo_v2.sUnabletoload">
         <source>Unable to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden nicht möglich</translation>
     </message>
     <message id="Pelmo_v2.sUnabledatabase">
         <source>Unable to connect to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Datenbank möglich</translation>
     </message>
     <message id="Pelmo_v2.sChartHeader">
         <source>Below are the leading remedies. The questions shown tell you why these remedies have been identified as most likely to help.  The score underneath each remedy is not a simple number of questions you answered Yes to. It is a calculation based on the relative importance of certain questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten sehen Sie die führenden Mittel. Die aufgeführten Fragen zeigen, warum diese Mittel als am ehesten hilfreich ermittelt wurden.  Die Punktzahl unter jedem Mittel ist nicht einfach die Zahl der mit Ja beantworteten Fragen. Sie ergibt sich aus der unterschiedlichen Bedeutung bestimmter Fragen.</translation>
     </message>
     <message id="Pelmo_v2.sUnableLocatedb">
         <source>Unable to locate database.  Reinstall the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde nicht gefunden.  Bitte installieren Sie das Programm neu.</translation>
     </message>
     <message id="Pelmo_v2.sConditions">
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschwerden</translation>
     </message>
     <message id="Pelmo_v2.sAddConditionQ">
         <source>Do you want to add another condition?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine weitere Beschwerde hinzufügen?</translation>
     </message>
     <message id="Pelmo_v2.sNoFurtherInfo">
         <source>No further information available for this remedy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem Mittel sind keine weiteren Informationen verfügbar</translation>
     </message>
     <message id="Pelmo_v2.sNoRemedies">
         <source>No remedies have been found that correspond to your answers. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Ihren Antworten wurden keine passenden Mittel gefunden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message id="Pelmo_v2.sLatestInfo">
         <source>For the latest information on Pelmo&#13;why not visit our web site?&#13;&#13;Simply click on the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Informationen zu Pelmo&#13;finden Sie auf unserer Website.&#13;&#13;Klicken Sie einfach auf den Link unten.</translation>
     </message>
     <message id="Pelmo_v2.sStronglyIndicated">
         <source>Strongly indicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark angezeigt</translation>
     </message>
 </context>
 </TS>

@@ -5,147 +5,147 @@
     <name>Pelmo_v2</name>
     <message id="Pelmo_v2.sHomAdvisor">
         <source>The Homeopathic Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Homeopati Danışmanı</translation>
     </message>
     <message id="Pelmo_v2.sClickBelow">
         <source>Click an image below to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlamak için aşağıdaki bir resme tıklayın</translation>
     </message>
     <message id="Pelmo_v2.sClose">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message id="Pelmo_v2.sRemedies">
         <source>Remedies</source>
-        <translation type="unfinished"></translation>
+        <translation>Remediler</translation>
     </message>
     <message id="Pelmo_v2.sAcuteConsultation">
         <source>Acute Consultation</source>
-        <translation type="unfinished"></translation>
+        <translation>Akut Danışma</translation>
     </message>
     <message id="Pelmo_v2.sHighLight">
         <source>Please highlight a remedy you wish to view and choose Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen görmek istediğiniz remediyi işaretleyip Seç&apos;e tıklayın</translation>
     </message>
     <message id="Pelmo_v2.sIllustration">
         <source>Beauty Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Güzel Manzaralar</translation>
     </message>
     <message id="Pelmo_v2.sPrevious">
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message id="Pelmo_v2.sSelect">
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message id="Pelmo_v2.sQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message id="Pelmo_v2.sContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message id="Pelmo_v2.sClickLink">
         <source>For the latest information on Pelmo&#13;why not visit our web site?&#13;&#13;Simply click on the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo hakkında en güncel bilgiler için&#13;web sitemizi ziyaret etmeye ne dersiniz?&#13;&#13;Aşağıdaki bağlantıya tıklamanız yeterli.</translation>
     </message>
     <message id="Pelmo_v2.sLink">
         <source>https://www.pelmo-advisor.net/support.html</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.pelmo-advisor.net/support.html</translation>
     </message>
     <message id="Pelmo_v2.sYes">
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message id="Pelmo_v2.sNo">
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message id="Pelmo_v2.sDontKnow">
         <source>Don&apos;t know</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilmiyorum</translation>
     </message>
     <message id="Pelmo_v2.sStartAgain">
         <source>Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Baştan Başla</translation>
     </message>
     <message id="Pelmo_v2.sChart">
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo</translation>
     </message>
     <message id="Pelmo_v2.sAddCondition">
         <source>Add condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Şikâyet Ekle</translation>
     </message>
     <message id="Pelmo_v2.sPrint">
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
     <message id="Pelmo_v2.sIndicated">
         <source>From the responses you have given it seems that the following homoeopathic remedies are well indicated:-</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdiğiniz yanıtlara göre aşağıdaki homeopatik remediler uygun görünüyor:-</translation>
     </message>
     <message id="Pelmo_v2.sMoreInfo">
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi</translation>
     </message>
     <message id="Pelmo_v2.sDisclaimer">
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message id="Pelmo_v2.sRecommendedRemedies">
         <source>Pelmo Recommended Remedies</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo Önerilen Remediler</translation>
     </message>
     <message id="Pelmo_v2.sQuestion">
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
     <message id="Pelmo_v2.sRemedyInformation">
         <source>Remedy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Remedi Bilgisi</translation>
     </message>
     <message id="Pelmo_v2.sUnabletoload">
         <source>Unable to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenemedi</translation>
     </message>
     <message id="Pelmo_v2.sUnabledatabase">
         <source>Unable to connect to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanına bağlanılamadı</translation>
     </message>
     <message id="Pelmo_v2.sChartHeader">
         <source>Below are the leading remedies. The questions shown tell you why these remedies have been identified as most likely to help.  The score underneath each remedy is not a simple number of questions you answered Yes to. It is a calculation based on the relative importance of certain questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıda öne çıkan remediler yer alıyor. Gösterilen sorular, bu remedilerin neden en yararlı olabilecekleri düşünüldüğünü açıklar.  Her remedinin altındaki puan, Evet dediğiniz soruların basit bir sayısı değildir. Belirli soruların göreli önemine dayanan bir hesaplamadır.</translation>
     </message>
     <message id="Pelmo_v2.sUnableLocatedb">
         <source>Unable to locate database.  Reinstall the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı bulunamadı.  Lütfen uygulamayı yeniden yükleyin.</translation>
     </message>
     <message id="Pelmo_v2.sConditions">
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Şikâyetler</translation>
     </message>
     <message id="Pelmo_v2.sAddConditionQ">
         <source>Do you want to add another condition?</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir şikâyet eklemek ister misiniz?</translation>
     </message>
     <message id="Pelmo_v2.sNoFurtherInfo">
         <source>No further information available for this remedy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu remedi için başka bilgi bulunmuyor</translation>
     </message>
     <message id="Pelmo_v2.sNoRemedies">
         <source>No remedies have been found that correspond to your answers. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlarınıza uyan bir remedi bulunamadı. Lütfen yeniden deneyin.</translation>
     </message>
     <message id="Pelmo_v2.sLatestInfo">
         <source>For the latest information on Pelmo&#13;why not visit our web site?&#13;&#13;Simply click on the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmo hakkında en güncel bilgiler için&#13;web sitemizi ziyaret etmeye ne dersiniz?&#13;&#13;Aşağıdaki bağlantıya tıklamanız yeterli.</translation>
     </message>
     <message id="Pelmo_v2.sStronglyIndicated">
         <source>Strongly indicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvvetle önerilir</translation>
     </message>
 </context>
 </TS>
