@@ -117,8 +117,18 @@ class TestShippedKb : public QObject {
 void TestShippedKb::checkFindsNothing() {
   if (Languages().isEmpty()) QSKIP("no shipped knowledge base in this build");
   const tools::Result r = tools::Run(tools::kKbTool, {"check", tools::kShippedResources});
+#if PELMO_HAS_ART
   QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
   QVERIFY(r.out.startsWith("pelmo-kb check: no problems in "));
+#else
+  // Without the picture generator in the build the pictures cannot be there;
+  // everything else must be.
+  QStringList problems = r.out.split('\n', Qt::SkipEmptyParts);
+  if (r.status == 1) problems.removeLast();  // the count
+  for (const QString& p : problems)
+    if (!p.startsWith("pelmo-kb check: no problems")) QVERIFY2(p.endsWith(".jpg is missing"), qPrintable(p));
+  QVERIFY2(r.status == 0 || r.status == 1, qPrintable(r.err));
+#endif
 }
 
 void TestShippedKb::everyPathEnds_data() {

@@ -26,7 +26,7 @@ h1 { font-size: x-large; font-weight: bold; color: #2d5f4f; margin-top: 0px; mar
 h2 { font-size: large; font-weight: bold; color: #2d5f4f; margin-top: 10px; margin-bottom: 4px; }
 h3 { font-size: medium; font-weight: bold; color: #4a5560; margin-top: 8px; margin-bottom: 3px; }
 p { margin-top: 0px; margin-bottom: 6px; line-height: 120%; }
-ul, ol { margin-top: 0px; margin-bottom: 6px; }
+ul, ol { margin-top: 0px; margin-bottom: 6px; margin-left: 18px; -qt-list-indent: 0; }
 li { margin-bottom: 2px; line-height: 120%; }
 a { color: #245f8f; }
 table { margin-top: 2px; margin-bottom: 8px; border-collapse: collapse; }
