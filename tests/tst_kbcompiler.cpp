@@ -250,6 +250,9 @@ void TestKbCompiler::malformedSourcesFailAndWriteNothing_data() {
                           << "the answers can go round in a circle: questions 1 -> 3 -> 1";
   QTest::newRow("weight") << Files{{"conditions/fever.json", replaced(fever, "\"weight\": 3", "\"weight\": 4")}}
                           << "weight 4 must be 1, 2 or 3";
+  QTest::newRow("weight not a whole number")
+      << Files{{"conditions/fever.json", replaced(fever, "\"weight\": 3", "\"weight\": 2.5")}}
+      << "question entry 2: \"weight\" must be a whole number";
   QTest::newRow("unknown remedy") << Files{{"conditions/fever.json",
                                             replaced(fever, "[\"belladonna\"]", "[\"arnica\"]")}}
                                   << "remedy \"arnica\" is not in remedies.json";

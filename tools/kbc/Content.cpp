@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -71,22 +72,14 @@ class Reader {
     return doc;
   }
 
-  // Reports members other than `allowed` and missing `required` ones.
-  bool members(const QJsonObject& o, const QStringList& required, const QStringList& optional, const QString& where) {
-    bool ok = true;
-    for (auto it = o.begin(); it != o.end(); ++it) {
-      if (!required.contains(it.key()) && !optional.contains(it.key())) {
+  // Reports members that are neither `required` nor `optional`, and missing
+  // required ones: a misspelt member would otherwise pass unnoticed.
+  void members(const QJsonObject& o, const QStringList& required, const QStringList& optional, const QString& where) {
+    for (auto it = o.begin(); it != o.end(); ++it)
+      if (!required.contains(it.key()) && !optional.contains(it.key()))
         error(where, QStringLiteral("unknown member \"%1\"").arg(it.key()));
-        ok = false;
-      }
-    }
-    for (const QString& r : required) {
-      if (!o.contains(r)) {
-        error(where, QStringLiteral("\"%1\" is missing").arg(r));
-        ok = false;
-      }
-    }
-    return ok;
+    for (const QString& r : required)
+      if (!o.contains(r)) error(where, QStringLiteral("\"%1\" is missing").arg(r));
   }
 
   // A non-empty text member.
@@ -99,11 +92,11 @@ class Reader {
     return v.toString();
   }
 
-  // A whole-number member; `fallback` when absent and `optional`.
+  // A whole-number member.
   std::optional<int> integer(const QJsonObject& o, const QString& key, const QString& where) {
     const QJsonValue v = o.value(key);
     const double d = v.toDouble(0.5);
-    if (!v.isDouble() || d != static_cast<int>(d)) {
+    if (!v.isDouble() || d != std::floor(d) || std::abs(d) > 1e6) {
       error(where, QStringLiteral("\"%1\" must be a whole number").arg(key));
       return std::nullopt;
     }
