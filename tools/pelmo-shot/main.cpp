@@ -1,0 +1,132 @@
+// pelmo-shot: opens one of Pelmo's windows by name and saves a picture of it.
+//
+//   pelmo-shot [options] WINDOW OUTPUT.png
+//     WINDOW                 Window1, Splash, wAcute, wDisclaimer, wQuestions, wResults,
+//                            wChart, Information, wRemedy or RemMM
+//     --resources FOLDER     the resource folder (default: the one the application chooses)
+//     --scale N              device pixel ratio of the screen (2 for a high-density screen)
+//     --set NAME=VALUE       sets a global before the window opens: selCondition,
+//                            SelConditions, RemID, InfoRem, CurrentQuestion (repeatable)
+//
+// It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise. Dialogs that
+// appear are answered with their defaults (Cancel, or the alternate button) and logged;
+// the window is shown non-modally.
+
+#include "app/Catalogue.h"
+#include "app/Pelmo_v2.h"
+#include "engine/Module1.h"
+#include "ui/Dialogs.h"
+#include "ui/WidgetsFrontend.h"
+#include "ui/Windows.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: pelmo-shot [--resources FOLDER] [--scale N] [--set NAME=VALUE]... "
+               "WINDOW OUTPUT.png\n");
+  return 2;
+}
+
+bool SetGlobal(const QString& assignment) {
+  const int eq = assignment.indexOf(QLatin1Char('='));
+  if (eq <= 0) return false;
+  const QString name = assignment.left(eq), value = assignment.mid(eq + 1);
+  if (name == QLatin1String("selCondition"))
+    Module1::selCondition = value;
+  else if (name == QLatin1String("SelConditions"))
+    Module1::SelConditions = value;
+  else if (name == QLatin1String("RemID"))
+    Module1::RemID = value;
+  else if (name == QLatin1String("InfoRem"))
+    Module1::InfoRem = value.toLongLong();
+  else if (name == QLatin1String("CurrentQuestion"))
+    Module1::CurrentQuestion = value.toLongLong();
+  else
+    return false;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString resources, windowName, output, scale;
+  QStringList sets;
+  for (int i = 1; i < argc; ++i) {
+    const QString a = QString::fromLocal8Bit(argv[i]);
+    if (a == QLatin1String("--resources") && i + 1 < argc)
+      resources = QString::fromLocal8Bit(argv[++i]);
+    else if (a == QLatin1String("--scale") && i + 1 < argc)
+      scale = QString::fromLocal8Bit(argv[++i]);
+    else if (a == QLatin1String("--set") && i + 1 < argc)
+      sets << QString::fromLocal8Bit(argv[++i]);
+    else if (a.startsWith(QLatin1String("--")))
+      return Usage();
+    else if (windowName.isEmpty())
+      windowName = a;
+    else if (output.isEmpty())
+      output = a;
+    else
+      return Usage();
+  }
+  if (windowName.isEmpty() || output.isEmpty()) return Usage();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!scale.isEmpty()) qputenv("QT_SCALE_FACTOR", scale.toLatin1());
+
+  Module1::InitGlobals();
+  int qtArgc = 1;
+  Pelmo_v2 app(qtArgc, argv);
+  ui::Dialogs::SetScripted(true);
+  ui::Dialogs::SetAutoAnswer(true);
+  ui::WidgetsFrontend frontend;
+  Module1::SetFrontend(&frontend);
+
+  Module1::WindowId id;
+  if (!ui::Windows::IdForName(windowName, &id)) {
+    std::fprintf(stderr, "pelmo-shot: no window is called %s\n", qPrintable(windowName));
+    return 2;
+  }
+  if (!ui::Windows::IsRegistered(id)) {
+    std::fprintf(stderr, "pelmo-shot: %s is not built into this program\n", qPrintable(windowName));
+    return 1;
+  }
+
+  Module1::nScaler = 1.0f;
+  if (resources.isEmpty())
+    Module1::GetResourceFolder();
+  else
+    Module1::kAppResFolder = QDir::toNativeSeparators(QFileInfo(resources).absoluteFilePath());
+  Catalogue::InstallTranslations(QFileInfo(QDir::fromNativeSeparators(Module1::kAppResFolder)).fileName());
+  Module1::GetDatabase();
+  for (const QString& s : sets) {
+    if (!SetGlobal(s)) {
+      std::fprintf(stderr, "pelmo-shot: cannot set %s\n", qPrintable(s));
+      return 2;
+    }
+  }
+
+  ui::Windows::Show(id);
+  ui::Window* w = ui::Windows::Existing(id);
+  if (!w) {
+    std::fprintf(stderr, "pelmo-shot: %s did not stay open\n", qPrintable(windowName));
+    return 1;
+  }
+  QEventLoop settle;  // lets layouts settle and pictures paint
+  QTimer::singleShot(200, &settle, &QEventLoop::quit);
+  settle.exec();
+  const QPixmap shot = w->grab();
+  const bool saved = shot.save(output);
+  if (!saved) std::fprintf(stderr, "pelmo-shot: cannot write %s\n", qPrintable(output));
+  ui::Windows::CloseAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Module1::SetFrontend(nullptr);
+  return saved ? 0 : 1;
+}

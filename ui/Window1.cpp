@@ -1,0 +1,84 @@
+#include "ui/Window1.h"
+
+#include "app/Catalogue.h"
+#include "engine/Module1.h"
+#include "kb/KnowledgeBase.h"
+#include "ui/Pictures.h"
+#include "ui/Presentation.h"
+
+#include <QPainter>
+
+PELMO_REGISTER_WINDOW(Module1::WindowId::Window1, Window1)
+
+void Window1::CreateControls() {
+  SetTitle(QStringLiteral("Pelmo v2.1"));
+  SetDesignSize(400, 570);
+  SetFrame(Frame::Document);
+  SetResizable(true, QSize(64, 64));
+  SetBackground(QColor(0xFF, 0xFF, 0xFF));
+  SetCentredOnMainScreen(true);
+
+  Canvas1 = new ui::Canvas(this, {0, 190, 200, 300}, QStringLiteral("Canvas1"));
+  Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPic1, ui::Fit::TopLeft); });
+  Canvas1->OnMouseDown([](QMouseEvent&) {
+    ui::Windows::ShowModal(Module1::WindowId::wAcute);
+    return false;
+  });
+  Canvas1->setCursor(Qt::PointingHandCursor);
+
+  Canvas2 = new ui::Canvas(this, {200, 190, 200, 300}, QStringLiteral("Canvas2"));
+  Canvas2->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas2->size(), oPic2, ui::Fit::TopLeft); });
+  Canvas2->OnMouseDown([](QMouseEvent&) {
+    ui::Windows::ShowModal(Module1::WindowId::wRemedy);
+    return false;
+  });
+  Canvas2->setCursor(Qt::PointingHandCursor);
+
+  BevelButton2 = new ui::BevelButton(this, {120, 514, 160, 27}, QStringLiteral("BevelButton2"), Catalogue::sClose());
+  BevelButton2->SetCaptionColour(Qt::black);
+  Anchor(BevelButton2, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+  OnControlOpen([this] { Module1::SetFontBtn(BevelButton2); });
+  BevelButton2->OnAction([] { ui::Windows::Quit(); });
+
+  Label2 = new ui::Label(this, {72, 135, 257, 28}, QStringLiteral("Label2"), Catalogue::sHomAdvisor(), Qt::AlignCenter);
+  Label2->SetTextColour(Qt::black);
+  Label2->SetKeepTextVisible(true);
+  {
+    QFont f = Label2->font();
+    f.setItalic(true);
+    Label2->setFont(f);
+  }
+  OnControlOpen([this] {
+    // The title's size follows the display scaler; then the family.
+    QFont f = Label2->font();
+    ui::SetDesignSize(f, static_cast<float>(18.0 * static_cast<double>(Module1::nScaler)));
+    ui::InstallFontSubstitution();
+    f.setFamily(ui::SanSerifFamily());
+    Label2->setFont(f);
+  });
+
+  Label3 = new ui::Label(this, {95, 167, 211, 18}, QStringLiteral("Label3"), Catalogue::sClickBelow(), Qt::AlignCenter);
+  Label3->SetTextColour(Qt::black);
+  Label3->SetKeepTextVisible(true);
+  OnControlOpen([this] { Module1::SetFontLabel(Label3); });
+
+  Label4 = new ui::Label(this, {0, 496, 200, 15}, QStringLiteral("Label4"), Catalogue::sAcuteConsultation(),
+                         Qt::AlignCenter);
+  Label4->SetKeepTextVisible(true);
+  OnControlOpen([this] { Module1::SetFontLabel(Label4); });
+
+  Label5 = new ui::Label(this, {200, 496, 200, 15}, QStringLiteral("Label5"), Catalogue::sRemedies(), Qt::AlignCenter);
+  Label5->SetKeepTextVisible(true);
+  OnControlOpen([this] { Module1::SetFontLabel(Label5); });
+
+  Canvas3 = new ui::Canvas(this, {124, 0, 153, 123}, QStringLiteral("Canvas3"));
+  Canvas3->SetBackdrop(Pictures::Pelmoimage());
+}
+
+void Window1::Open() {
+  if (Module1::MyDB) Module1::SizeRemedyScores();  // statement 1
+  const QString sick = kb::ContentFile(QStringLiteral("Sick.jpg"));
+  if (!sick.isEmpty()) oPic1 = ui::OpenPicture(sick);
+  const QString nice = kb::ContentFile(QStringLiteral("Nicepic1.jpg"));
+  if (!nice.isEmpty()) oPic2 = ui::OpenPicture(nice);
+}

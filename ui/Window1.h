@@ -1,0 +1,29 @@
+#pragma once
+// Window1: the home window. The header logo, the title, a prompt and two picture tiles:
+// the left one starts an acute consultation (wAcute), the right one opens the remedy
+// browser (wRemedy); Close quits. Opening it sizes the remedy-score table.
+
+#include "ui/Controls.h"
+#include "ui/Windows.h"
+
+#include <QPixmap>
+
+class Window1 : public ui::Window {
+  Q_OBJECT
+ public:
+  ui::Canvas* Canvas1 = nullptr;
+  ui::Canvas* Canvas2 = nullptr;
+  ui::BevelButton* BevelButton2 = nullptr;
+  ui::Label* Label2 = nullptr;
+  ui::Label* Label3 = nullptr;
+  ui::Label* Label4 = nullptr;
+  ui::Label* Label5 = nullptr;
+  ui::Canvas* Canvas3 = nullptr;
+
+  QPixmap oPic1;  // "Sick.jpg", the left tile
+  QPixmap oPic2;  // "Nicepic1.jpg", the right tile
+
+ protected:
+  void CreateControls() override;
+  void Open() override;
+};
