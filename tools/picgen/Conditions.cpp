@@ -1,0 +1,2 @@
+#include "Pictures.h"
+std::vector<Picture> conditionPictures() { return {}; }
