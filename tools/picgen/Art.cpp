@@ -428,6 +428,15 @@ QPainterPath blob(QPointF c, double r, double wobble, int n, Rng &rng, double sq
   return smoothClosed(pts);
 }
 
+QPainterPath rotatedPath(const QPainterPath &path, QPointF about, double angleDeg)
+{
+  QTransform t;
+  t.translate(about.x(), about.y());
+  t.rotate(angleDeg);
+  t.translate(-about.x(), -about.y());
+  return t.map(path);
+}
+
 QImage canvas(int w, int h, const QColor &fill)
 {
   QImage img(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -88,6 +88,7 @@ QPainterPath blob(QPointF c, double r, double wobble, int n, Rng &rng, double sq
 // A closed smooth curve (Catmull-Rom) through the points.
 QPainterPath smoothClosed(const std::vector<QPointF> &pts);
 QPainterPath smoothOpen(const std::vector<QPointF> &pts);
+QPainterPath rotatedPath(const QPainterPath &path, QPointF about, double angleDeg);
 
 // Polar helper
 inline QPointF polar(QPointF c, double r, double radians) { return c + QPointF(r * std::cos(radians), r * std::sin(radians)); }

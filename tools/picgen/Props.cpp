@@ -9,15 +9,6 @@ namespace {
 const QColor kShadow(45, 35, 70);
 const QColor kWhite(255, 255, 255);
 
-QPainterPath rotated(const QPainterPath &path, QPointF about, double angleDeg)
-{
-  QTransform t;
-  t.translate(about.x(), about.y());
-  t.rotate(angleDeg);
-  t.translate(-about.x(), -about.y());
-  return t.map(path);
-}
-
 QPainterPath stroked(const QPainterPath &path, double w, Qt::PenCapStyle cap = Qt::RoundCap)
 {
   QPainterPathStroker s;
@@ -767,7 +758,7 @@ void Kit::butterfly(QPointF c, double s, const QColor &wing, double angleDeg)
   for (int side : {-1, 1}) {
     QPainterPath up = ellipse(QPointF(side * s * 0.32, -s * 0.2), s * 0.34, s * 0.28);
     QPainterPath lo = ellipse(QPointF(side * s * 0.24, s * 0.22), s * 0.22, s * 0.2);
-    shaded(rotated(up, QPointF(side * s * 0.32, -s * 0.2), side * 20), wing, 0.25, 0.1);
+    shaded(rotatedPath(up, QPointF(side * s * 0.32, -s * 0.2), side * 20), wing, 0.25, 0.1);
     shaded(lo, darker(wing, 0.08), 0.2, 0.1);
     p.setBrush(alpha(kWhite, 0.7));
     p.drawEllipse(QPointF(side * s * 0.42, -s * 0.25), s * 0.07, s * 0.07);
@@ -2389,12 +2380,44 @@ void Kit::face(QPointF c, double r, const QColor &skin, const QColor &hairCol, H
   p.setPen(Qt::NoPen);
 }
 
-void Kit::figure(QPointF feet, double h, const QColor &skin, const QColor &hairCol, Hair hair, const QColor &top,
-                 const QColor &bottom, Expression ex, bool skirt)
+std::pair<QPointF, QPointF> Kit::shoulders(QPointF feet, double h, bool child)
 {
-  const double headR = h * 0.13;
-  const double shoulderY = feet.y() - h * 0.72, hipY = feet.y() - h * 0.38;
-  const double sw = h * 0.19;  // half shoulder width
+  const double shoulderY = feet.y() - h * (child ? 0.66 : 0.72);
+  const double sw = h * (child ? 0.17 : 0.19);
+  return {QPointF(feet.x() - sw * 0.82, shoulderY + h * 0.03), QPointF(feet.x() + sw * 0.82, shoulderY + h * 0.03)};
+}
+
+void Kit::arm(QPointF shoulder, QPointF elbow, QPointF hand, double width, const QColor &sleeve, const QColor &skin, double sleeveEnd)
+{
+  QPainterPath a;
+  a.moveTo(shoulder);
+  a.quadTo(elbow, hand);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(skin, width * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(a);
+  // the sleeve covers the upper part of the arm
+  QPainterPath s;
+  s.moveTo(shoulder);
+  const int n = 20;
+  for (int i = 1; i <= n; ++i) {
+    const double t = sleeveEnd * i / n;
+    s.lineTo((1 - t) * (1 - t) * shoulder + 2 * (1 - t) * t * elbow + t * t * hand);
+  }
+  p.setPen(QPen(sleeve, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(s);
+  p.setPen(QPen(alpha(darker(sleeve, 0.2), 0.5), width * 0.25, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(s.translated(width * 0.2, width * 0.2));
+  p.setPen(Qt::NoPen);
+  p.setBrush(skin);
+  p.drawEllipse(hand, width * 0.5, width * 0.5);
+}
+
+void Kit::figure(QPointF feet, double h, const QColor &skin, const QColor &hairCol, Hair hair, const QColor &top,
+                 const QColor &bottom, Expression ex, bool skirt, bool child)
+{
+  const double headR = h * (child ? 0.16 : 0.13);
+  const double shoulderY = feet.y() - h * (child ? 0.66 : 0.72), hipY = feet.y() - h * (child ? 0.34 : 0.38);
+  const double sw = h * (child ? 0.17 : 0.19);  // half shoulder width
   // legs
   const QColor shoe(70, 60, 70);
   if (skirt) {

@@ -5,6 +5,8 @@
 
 #include "Art.h"
 
+#include <utility>
+
 namespace art {
 
 enum class Expression { Smile, Content, Unwell, Asleep, Worried, Baby };
@@ -114,7 +116,12 @@ public:
   // Figures
   void face(QPointF c, double r, const QColor &skin, const QColor &hairCol, Hair hair, Expression ex);
   void figure(QPointF feet, double h, const QColor &skin, const QColor &hairCol, Hair hair, const QColor &top,
-              const QColor &bottom, Expression ex = Expression::Smile, bool skirt = false);
+              const QColor &bottom, Expression ex = Expression::Smile, bool skirt = false, bool child = false);
+  // An arm from the shoulder through the elbow to the hand, in a sleeve.
+  void arm(QPointF shoulder, QPointF elbow, QPointF hand, double width, const QColor &sleeve, const QColor &skin,
+           double sleeveEnd = 0.75);
+  // Where figure() puts the shoulders: (left, right) for a figure of height h standing at feet.
+  static std::pair<QPointF, QPointF> shoulders(QPointF feet, double h, bool child = false);
 };
 
 } // namespace art

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDirIterator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <set>
 
 static bool readRemedies(const QString &path, std::vector<RemedySource> &out, QString &error)
 {
@@ -116,6 +118,7 @@ int main(int argc, char **argv)
   const QDir out(cli.value(outOpt));
   const QString only = cli.value(onlyOpt);
   int written = 0;
+  std::set<QString> produced;
   for (const Picture &pic : all) {
     if (!only.isEmpty() && !pic.path.contains(only, Qt::CaseInsensitive))
       continue;
@@ -124,7 +127,18 @@ int main(int argc, char **argv)
       std::fprintf(stderr, "pelmo-picgen: %s\n", qPrintable(error));
       return 1;
     }
+    produced.insert(QFileInfo(out.filePath(pic.path)).absoluteFilePath());
     ++written;
+  }
+  // A full run leaves no picture behind that it did not draw (a remedy that
+  // left the list, for instance), so copies of the folder stay exact.
+  if (only.isEmpty()) {
+    QDirIterator it(out.absolutePath(), {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString f = QFileInfo(it.next()).absoluteFilePath();
+      if (!produced.count(f))
+        QFile::remove(f);
+    }
   }
   std::printf("pelmo-picgen: %d pictures in %s\n", written, qPrintable(QDir::toNativeSeparators(out.absolutePath())));
   return 0;
