@@ -497,7 +497,7 @@ void Landscape::roundTree(QPointF base, double h, double r, const QColor &col, c
 }
 
 void Landscape::roundTrees(const Profile &pr, const QColor &col, const QColor &light, double spacing, double minR,
-                           double maxR, double sink, double fromX, double toX)
+                           double maxR, double sink, double fromX, double toX, double stem)
 {
   std::vector<std::pair<double, double>> trees;
   for (double x = std::max(-10.0, fromX); x < std::min(double(W + 10), toX); x += spacing * rng.range(0.6, 1.4))
@@ -505,7 +505,7 @@ void Landscape::roundTrees(const Profile &pr, const QColor &col, const QColor &l
   for (auto [x, r] : trees) {
     const double y = at(pr, x) + sink;
     const QColor c = hueShift(col, rng.range(-8, 8), 1.0, rng.range(0.9, 1.05));
-    roundTree(QPointF(x, y), r * 2.3, r, c, hueShift(light, rng.range(-6, 6)), darker(col, 0.5));
+    roundTree(QPointF(x, y), r * stem, r, c, hueShift(light, rng.range(-6, 6)), darker(col, 0.5));
   }
 }
 

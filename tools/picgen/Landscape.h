@@ -49,7 +49,7 @@ public:
   void pines(const Profile &pr, const QColor &col, double spacing, double minH, double maxH, double sink = 4,
              double fromX = -20, double toX = 1e9, const QColor &snowTint = QColor());
   void roundTrees(const Profile &pr, const QColor &col, const QColor &light, double spacing, double minR, double maxR,
-                  double sink = 2, double fromX = -20, double toX = 1e9);
+                  double sink = 2, double fromX = -20, double toX = 1e9, double stem = 2.3);
   void mist(double y, double height, const QColor &col, double opacity);
 
   // Water

@@ -47,9 +47,13 @@ void seaSunset(Landscape &L)
   Landscape::Profile cliff(size_t(kW + 1));
   for (int x = 0; x <= kW; ++x) {
     const double t = x / double(kW);
-    cliff[size_t(x)] = t < 0.32 ? 300 + 40 * t + 25 * fbm1(x * 0.05, 3, 21) : 300 + 1200 * (t - 0.32) + 20 * fbm1(x * 0.05, 3, 21);
+    cliff[size_t(x)] = t < 0.2 ? 360 + 40 * t + 18 * fbm1(x * 0.05, 3, 21) : 368 + 900 * (t - 0.2) + 14 * fbm1(x * 0.05, 3, 21);
   }
   L.hills(cliff, hex("#3a2746"), hex("#1e1530"), hex("#d0708a"), 4);
+  L.pines(cliff, hex("#22182e"), 16, 30, 60, 4, -10, 110);
+  // a rocky shore in the foreground
+  auto rocks = L.rolling(735, 25, 0.008, 22);
+  L.hills(rocks, hex("#2a1e36"), hex("#181224"), hex("#a0607a"), 3);
   L.birds(5, QRectF(300, 200, 150, 80), hex("#3a2746"), 1.0);
 }
 
@@ -97,12 +101,17 @@ void autumnValley(Landscape &L)
   L.mist(360, 60, hex("#fbe8d6"), 0.8);
   auto mid = L.rolling(420, 60, 0.005, 52);
   L.hills(mid, hex("#c07a48"), hex("#a0603a"));
-  L.roundTrees(mid, hex("#d9823a"), hex("#f0a850"), 22, 8, 13, 5);
+  L.roundTrees(mid, hex("#d9823a"), hex("#f0a850"), 11, 8, 13, 8, -20, 1e9, 1.5);
+  L.roundTrees(mid, hex("#c8602e"), hex("#e8904a"), 14, 8, 12, 16, -20, 1e9, 1.5);
+  L.roundTrees(mid, hex("#e0902e"), hex("#f4b450"), 14, 9, 13, 26, -20, 1e9, 1.5);
   L.mist(450, 50, hex("#fbe3cc"), 0.6);
   auto near = L.rolling(540, 70, 0.004, 53);
   L.hills(near, hex("#b5542e"), hex("#7a3420"));
-  L.roundTrees(near, hex("#c4452a"), hex("#e8703a"), 42, 16, 24, 8);
-  L.roundTrees(near, hex("#e3a12e"), hex("#f7c94a"), 70, 18, 26, 40);
+  L.roundTrees(near, hex("#c4452a"), hex("#e8703a"), 20, 16, 24, 14, -20, 1e9, 1.5);
+  L.roundTrees(near, hex("#e3a12e"), hex("#f7c94a"), 24, 18, 26, 34, -20, 1e9, 1.5);
+  L.roundTrees(near, hex("#b8402a"), hex("#e06a3a"), 30, 20, 28, 60, -20, 1e9, 1.5);
+  L.roundTrees(near, hex("#d8702a"), hex("#f09a40"), 28, 22, 30, 92, -20, 1e9, 1.5);
+  L.roundTrees(near, hex("#a8382a"), hex("#d0603a"), 30, 24, 32, 126, -20, 1e9, 1.5);
   auto ground = L.rolling(690, 20, 0.01, 54);
   L.hills(ground, hex("#8a4a24"), hex("#5a2e18"));
   L.grass(690, 770, {hex("#c6872e"), hex("#a56424"), hex("#e0a040"), hex("#8a5a20")}, 500, 8, 26);
@@ -217,7 +226,7 @@ void aurora(Landscape &L)
   L.stars(500, 450, 0.9);
   L.aurora(60, 420, hex("#4cf2a0"), hex("#7a6ae8"));
   auto far = L.ridged(440, 150, 0.006, 121, 260, 0.4);
-  L.mountains(far, hex("#3e6272"), hex("#284656"), QColor(0, 10, 20, 110), 1, 345, hex("#a8d8d0"), hex("#3a6a80"));
+  L.mountains(far, hex("#5a8294"), hex("#2e4c5c"), QColor(0, 10, 20, 110), 1, 330, hex("#b8e4dc"), hex("#4a7a90"));
   auto shore = L.rolling(470, 12, 0.01, 122);
   L.hills(shore, hex("#0e1e28"), hex("#0a1820"));
   L.pines(shore, hex("#07131a"), 9, 20, 42, 4);
@@ -570,7 +579,6 @@ void fjord(Landscape &L)
   L.mountains(right, hex("#52705e"), hex("#3e584a"), QColor(10, 30, 30, 80), 1);
   L.pines(left, hex("#2e4a3c"), 9, 12, 24, 6, 0, 150);
   L.pines(right, hex("#32503f"), 9, 12, 24, 6, 360, 512);
-  L.cottage(QPointF(70, 418), 30, hex("#b8443a"), hex("#3a3a40"), false);
   L.reflect(420, hex("#3a6a80"), 0.35, 1.0);
   L.ripples(422, 760, hex("#e8f4fa"), 120, 0.3);
   L.sailboat(QPointF(260, 470), 36, hex("#ffffff"), hex("#a03a3a"));
