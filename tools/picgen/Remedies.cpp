@@ -27,6 +27,7 @@ struct PlantRemedy {
   Extra extra = nullptr;     // drawn after the plant, inside its shadow layer
   bool roots = true;
   Extra custom = nullptr;    // replaces the plant altogether
+  QPointF foot = kFoot;      // where the plant springs from
 };
 
 PlantSpec make(std::initializer_list<std::function<void(PlantSpec &)>> edits)
@@ -48,17 +49,11 @@ void bryoniaTendrils(Plate &pl, const PlantSpec &)
 
 void coffeeCherries(Plate &pl, const PlantSpec &)
 {
-  // cherries crowd the stem at the leaf nodes
-  const QPointF nodes[] = {QPointF(232, 300), QPointF(268, 232), QPointF(305, 168)};
-  const QColor ripe[] = {hex("#c8202a"), hex("#a81828"), hex("#e0502a"), hex("#8ab040"), hex("#d8302a")};
-  for (QPointF n : nodes)
-    for (int i = 0; i < 5; ++i)
-      pl.berry(n + QPointF(pl.rng.range(-14, 14), pl.rng.range(-8, 12)), pl.rng.range(8, 10), ripe[pl.rng.below(5)], false);
   PlantSpec star;
   star.flower = FlowerShape::Star;
   star.petal = QColor(255, 255, 255);
   star.centre = hex("#f3e6b0");
-  for (QPointF f : {QPointF(395, 95), QPointF(412, 112), QPointF(385, 118)})
+  for (QPointF f : {QPointF(345, 75), QPointF(362, 92), QPointF(335, 98)})
     pl.flower(f, -60, 13, star);
 }
 
@@ -528,8 +523,9 @@ std::vector<PlantRemedy> plantTable()
   t.push_back({"coffea", make({[](S s) {
                  s.stems = 1; s.height = 0.85; s.lean = 0.45; s.curve = 0.05; s.stem = hex("#7a6a4a"); s.stemWidth = 5;
                  s.leaf = LeafShape::Elliptic; s.leafColor = hex("#2f6b3a"); s.leafLength = 100; s.leafWidth = 0.38; s.leaves = 4;
-                 s.opposite = true; s.leafAngle = 62; s.glossy = true; s.leafTop = 0.9; s.fruit = hex("#c8202a"); s.fruits = 5; s.fruitAtNodes = true; s.fruitSize = 9;
-               }}), coffeeCherries, false});
+                 s.opposite = true; s.leafAngle = 62; s.glossy = true; s.leafTop = 0.9; s.fruit = hex("#c8202a"); s.fruits = 6; s.fruitAtNodes = true; s.fruitSize = 10;
+                 s.leaves = 5; s.leafLength = 110;
+               }}), coffeeCherries, false, nullptr, QPointF(170, 410)});
   t.push_back({"colocynthis", {}, nullptr, false, colocynthis});
   t.push_back({"drosera", {}, nullptr, true, drosera});
   t.push_back({"dulcamara", make({[](S s) {
@@ -657,8 +653,8 @@ QImage drawPlant(const PlantRemedy &r, uint64_t seed)
       return;
     }
     if (r.roots)
-      pl.roots(kFoot, 34, hex("#a08060"));
-    pl.grow(r.spec, kFoot);
+      pl.roots(r.foot, 34, hex("#a08060"));
+    pl.grow(r.spec, r.foot);
     if (r.extra)
       r.extra(pl, r.spec);
   });
