@@ -37,19 +37,31 @@ void commonCold(Kit &k)
 void cough(Kit &k)
 {
   k.backdrop(kW, kH, pastel("#fbe3d2", "#f5cdb6", "#fff3ea", "#d8a888"));
-  k.bottle(QPointF(200, 318), 190, hex("#c9782e"), hex("#fff6e6"), hex("#4a7ab8"));
-  k.spoon(QPointF(330, 322), 150, -8, hex("#d23a3a"));
+  k.bottle(QPointF(190, 318), 200, hex("#c9782e"), hex("#fff6e6"), hex("#4a7ab8"));
+  k.spoon(QPointF(310, 334), 160, -8, hex("#d23a3a"));
   // lozenges
   const QColor loz[] = {hex("#f6b13a"), hex("#e8763a"), hex("#f6b13a")};
   for (int i = 0; i < 3; ++i) {
-    QPointF c(380 + i * 34, 300 - (i % 2) * 10);
+    QPointF c(370 + i * 34, 306 - (i % 2) * 9);
     QPainterPath l = ellipse(c, 16, 11);
     k.drop(l, 0.3);
     k.shaded(l, loz[i], 0.35, 0.15);
     k.p.setBrush(alpha(QColor(255, 255, 255), 0.7));
     k.p.drawEllipse(c + QPointF(-5, -4), 5, 2.5);
   }
-  k.steam(QPointF(420, 120), 60, 2, 1.0, hex("#ffffff"));
+  // little puffs of a cough drifting across
+  for (int i = 0; i < 3; ++i) {
+    const QPointF c(300 + i * 52, 120 - i * 22);
+    const double r = 16 + i * 5;
+    QPainterPath puff;
+    puff.addEllipse(c, r, r * 0.8);
+    puff.addEllipse(c + QPointF(r * 0.7, r * 0.15), r * 0.7, r * 0.6);
+    puff.addEllipse(c + QPointF(-r * 0.6, r * 0.25), r * 0.6, r * 0.5);
+    puff.setFillRule(Qt::WindingFill);
+    softShadow(k.p, puff.simplified(), QPointF(0, 4), 8, QColor(120, 80, 60, 40));
+    k.p.setBrush(QColor(255, 255, 255, 200 - i * 40));
+    k.p.drawPath(puff.simplified());
+  }
 }
 
 void fever(Kit &k)
