@@ -389,9 +389,9 @@ void Plate::berry(QPointF at, double r, const QColor &col, bool calyx, const QCo
   p.drawEllipse(at + QPointF(-r * 0.35, -r * 0.38), r * 0.22, r * 0.15);
 }
 
-void Plate::flower(QPointF at, double angleDeg, double r, const PlantSpec &s) { flowerAt(at, angleDeg, r, s, 0); }
+void Plate::flower(QPointF at, double angleDeg, double r, const PlantTraits &s) { flowerAt(at, angleDeg, r, s, 0); }
 
-void Plate::flowerAt(QPointF at, double angleDeg, double r, const PlantSpec &s, int index)
+void Plate::flowerAt(QPointF at, double angleDeg, double r, const PlantTraits &s, int index)
 {
   const QColor pet = s.petal, pet2 = s.petal2.isValid() ? s.petal2 : darker(s.petal, 0.15);
   p.save();
@@ -699,7 +699,7 @@ void Plate::flowerAt(QPointF at, double angleDeg, double r, const PlantSpec &s, 
 
 // --------------------------------------------------------------------- growth
 
-void Plate::grow(const PlantSpec &s, QPointF foot)
+void Plate::grow(const PlantTraits &s, QPointF foot)
 {
   {
     const double H0 = H * s.height;

@@ -20,7 +20,7 @@ enum class FlowerShape {
 
 enum class Arrangement { Single, Raceme, Cluster, Axillary, Cyme, Panicle };
 
-struct PlantSpec {
+struct PlantTraits {
   // stems
   int stems = 1;
   double height = 0.7;      // of the plate height
@@ -71,13 +71,13 @@ public:
   double groundY;
 
   void paper();                              // the ivory plate with its frame
-  void grow(const PlantSpec &spec, QPointF foot);  // draws a whole plant (wrap in shadowed())
+  void grow(const PlantTraits &traits, QPointF foot);  // draws a whole plant (wrap in shadowed())
   void roots(QPointF foot, double size, const QColor &col);
   QImage finish();
 
   // Primitives (also used directly by special plants)
   void leaf(QPointF base, double angleDeg, double len, double width, LeafShape shape, const QColor &col, bool glossy = false);
-  void flower(QPointF at, double angleDeg, double r, const PlantSpec &s);
+  void flower(QPointF at, double angleDeg, double r, const PlantTraits &s);
   void berry(QPointF at, double r, const QColor &col, bool calyx, const QColor &calyxCol = QColor(80, 130, 60));
   void stemLine(const QPainterPath &path, double width, const QColor &col, bool hairy);
   void tendril(QPointF from, double angleDeg, double size, const QColor &col);
@@ -87,7 +87,7 @@ public:
   void shadowed(const std::function<void()> &paint, double blurRadius = 9, QPointF offset = QPointF(6, 8), double opacity = 0.28);
 
 private:
-  void flowerAt(QPointF at, double angleDeg, double r, const PlantSpec &s, int index);
+  void flowerAt(QPointF at, double angleDeg, double r, const PlantTraits &s, int index);
 };
 
 } // namespace art

@@ -19,20 +19,20 @@ const QPointF kFoot(277, 392);
 
 // ============================================================ plants
 
-using Extra = void (*)(Plate &, const PlantSpec &);
+using Extra = void (*)(Plate &, const PlantTraits &);
 
 struct PlantRemedy {
   const char *key;
-  PlantSpec spec;
+  PlantTraits traits;
   Extra extra = nullptr;     // drawn after the plant, inside its shadow layer
   bool roots = true;
   Extra custom = nullptr;    // replaces the plant altogether
   QPointF foot = kFoot;      // where the plant springs from
 };
 
-PlantSpec make(std::initializer_list<std::function<void(PlantSpec &)>> edits)
+PlantTraits make(std::initializer_list<std::function<void(PlantTraits &)>> edits)
 {
-  PlantSpec s;
+  PlantTraits s;
   for (auto &e : edits)
     e(s);
   return s;
@@ -40,16 +40,16 @@ PlantSpec make(std::initializer_list<std::function<void(PlantSpec &)>> edits)
 
 // ------------------------------------------------------- special additions
 
-void bryoniaTendrils(Plate &pl, const PlantSpec &)
+void bryoniaTendrils(Plate &pl, const PlantTraits &)
 {
   pl.tendril(QPointF(180, 200), -150, 120, hex("#6a9a4a"));
   pl.tendril(QPointF(380, 160), -30, 110, hex("#6a9a4a"));
   pl.tendril(QPointF(300, 110), -80, 90, hex("#6a9a4a"));
 }
 
-void coffeeCherries(Plate &pl, const PlantSpec &)
+void coffeeCherries(Plate &pl, const PlantTraits &)
 {
-  PlantSpec star;
+  PlantTraits star;
   star.flower = FlowerShape::Star;
   star.petal = QColor(255, 255, 255);
   star.centre = hex("#f3e6b0");
@@ -57,7 +57,7 @@ void coffeeCherries(Plate &pl, const PlantSpec &)
     pl.flower(f, -60, 13, star);
 }
 
-void cocculusBunches(Plate &pl, const PlantSpec &)
+void cocculusBunches(Plate &pl, const PlantTraits &)
 {
   const QPointF tops[] = {QPointF(215, 215), QPointF(335, 165), QPointF(260, 300)};
   for (QPointF t : tops) {
@@ -73,7 +73,7 @@ void cocculusBunches(Plate &pl, const PlantSpec &)
   }
 }
 
-void phytolaccaBerries(Plate &pl, const PlantSpec &)
+void phytolaccaBerries(Plate &pl, const PlantTraits &)
 {
   const QPointF tops[] = {QPointF(230, 150), QPointF(330, 205)};
   for (QPointF t : tops) {
@@ -95,14 +95,14 @@ void phytolaccaBerries(Plate &pl, const PlantSpec &)
   }
 }
 
-void ipecacBerries(Plate &pl, const PlantSpec &)
+void ipecacBerries(Plate &pl, const PlantTraits &)
 {
   // a cluster of dark berries below the flower head
   for (int i = 0; i < 6; ++i)
     pl.berry(QPointF(262 + pl.rng.range(-14, 14), 172 + pl.rng.range(-10, 10)), 7, hex("#3a2a70"), false);
 }
 
-void rhusAutumn(Plate &pl, const PlantSpec &s)
+void rhusAutumn(Plate &pl, const PlantTraits &s)
 {
   pl.leaf(QPointF(270, 250), -20, s.leafLength * 0.8, s.leafWidth, LeafShape::Trifoliate, hex("#c8402a"), true);
   pl.leaf(QPointF(285, 330), 200, s.leafLength * 0.75, s.leafWidth, LeafShape::Trifoliate, hex("#d87a2a"), true);
@@ -110,7 +110,7 @@ void rhusAutumn(Plate &pl, const PlantSpec &s)
     pl.berry(QPointF(250 + pl.rng.range(-10, 10), 190 + i * 7), 4.5, hex("#f0ead0"), false);
 }
 
-void alliumCepa(Plate &pl, const PlantSpec &)
+void alliumCepa(Plate &pl, const PlantTraits &)
 {
   // green tubular leaves and a flower globe on a tall stalk
   const QPointF neck(235, 255);
@@ -176,7 +176,7 @@ void alliumCepa(Plate &pl, const PlantSpec &)
   pl.p.drawEllipse(half + QPointF(0, 6), 8, 5);
 }
 
-void colocynthis(Plate &pl, const PlantSpec &)
+void colocynthis(Plate &pl, const PlantTraits &)
 {
   // a trailing vine with cut leaves, yellow flowers and striped gourds
   QPainterPath vine;
@@ -191,7 +191,7 @@ void colocynthis(Plate &pl, const PlantSpec &)
     if (i % 2)
       pl.tendril(q, 20, 60, hex("#7a9a5a"));
   }
-  PlantSpec fl;
+  PlantTraits fl;
   fl.flower = FlowerShape::Cup;
   fl.petal = hex("#f7d93a");
   fl.centre = hex("#d8a020");
@@ -223,7 +223,7 @@ void colocynthis(Plate &pl, const PlantSpec &)
   gourd(QPointF(150, 370), 36, hex("#e8b82a"), hex("#f6e07a"));
 }
 
-void drosera(Plate &pl, const PlantSpec &)
+void drosera(Plate &pl, const PlantTraits &)
 {
   const QPointF c(277, 360);
   // the rosette lies flat on the ground: leaves in every direction, seen at a slant
@@ -277,7 +277,7 @@ void drosera(Plate &pl, const PlantSpec &)
   stalk.cubicTo(c + QPointF(-10, -150), c + QPointF(40, -250), c + QPointF(20, -300));
   stalk.quadTo(c + QPointF(0, -325), c + QPointF(-18, -310));
   pl.stemLine(stalk, 2.6, hex("#a04a3a"), false);
-  PlantSpec fl;
+  PlantTraits fl;
   fl.flower = FlowerShape::Cup;
   fl.petal = QColor(255, 255, 255);
   fl.petal2 = hex("#f0d0d8");
@@ -289,7 +289,7 @@ void drosera(Plate &pl, const PlantSpec &)
       leafAt(l);
 }
 
-void ignatiaFruit(Plate &pl, const PlantSpec &)
+void ignatiaFruit(Plate &pl, const PlantTraits &)
 {
   // the pear-shaped fruit and a few of its hard seeds
   const QPointF c(330, 270);
@@ -321,7 +321,7 @@ void ignatiaFruit(Plate &pl, const PlantSpec &)
   }
 }
 
-void nuxVomica(Plate &pl, const PlantSpec &)
+void nuxVomica(Plate &pl, const PlantTraits &)
 {
   // orange fruits on the branch, one cut open, and the flat velvety seeds
   const QPointF fruits[] = {QPointF(352, 168), QPointF(392, 205)};
@@ -359,7 +359,7 @@ void nuxVomica(Plate &pl, const PlantSpec &)
   }
 }
 
-void lycopodium(Plate &pl, const PlantSpec &)
+void lycopodium(Plate &pl, const PlantTraits &)
 {
   const QColor green = hex("#4f7f3a");
   auto scaly = [&](const QPainterPath &axis, double w) {
@@ -425,7 +425,7 @@ void lycopodium(Plate &pl, const PlantSpec &)
   }
 }
 
-void podophyllum(Plate &pl, const PlantSpec &)
+void podophyllum(Plate &pl, const PlantTraits &)
 {
   const QPointF fork(270, 210);
   QPainterPath stem;
@@ -453,7 +453,7 @@ void podophyllum(Plate &pl, const PlantSpec &)
   };
   umbrella(QPointF(170, 150), 95, -8);
   umbrella(QPointF(380, 130), 105, 6);
-  PlantSpec fl;
+  PlantTraits fl;
   fl.flower = FlowerShape::Cup;
   fl.petal = hex("#fbfaf2");
   fl.petal2 = hex("#e8e0c8");
@@ -470,7 +470,7 @@ void podophyllum(Plate &pl, const PlantSpec &)
 
 std::vector<PlantRemedy> plantTable()
 {
-  using S = PlantSpec &;
+  using S = PlantTraits &;
   std::vector<PlantRemedy> t;
   t.push_back({"aconite", make({[](S s) {
                  s.stems = 2; s.height = 0.78; s.spread = 0.22; s.stem = hex("#5e7f4a"); s.stemWidth = 4.5;
@@ -649,14 +649,14 @@ QImage drawPlant(const PlantRemedy &r, uint64_t seed)
   pl.paper();
   pl.shadowed([&] {
     if (r.custom) {
-      r.custom(pl, r.spec);
+      r.custom(pl, r.traits);
       return;
     }
     if (r.roots)
       pl.roots(r.foot, 34, hex("#a08060"));
-    pl.grow(r.spec, r.foot);
+    pl.grow(r.traits, r.foot);
     if (r.extra)
-      r.extra(pl, r.spec);
+      r.extra(pl, r.traits);
   });
   return pl.finish();
 }
@@ -1798,11 +1798,11 @@ QImage fallback(const RemedySource &r)
   }
   PlantRemedy pr;
   pr.key = "";
-  pr.spec.stems = 2;
-  pr.spec.flower = FlowerShape::Cup;
-  pr.spec.arrangement = Arrangement::Cluster;
-  pr.spec.flowers = 5;
-  pr.spec.petal = hueShift(hex("#f0a0c0"), double(seed % 360));
+  pr.traits.stems = 2;
+  pr.traits.flower = FlowerShape::Cup;
+  pr.traits.arrangement = Arrangement::Cluster;
+  pr.traits.flowers = 5;
+  pr.traits.petal = hueShift(hex("#f0a0c0"), double(seed % 360));
   return drawPlant(pr, seed);
 }
 
