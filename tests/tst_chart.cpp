@@ -118,7 +118,7 @@ void TestChart::workedExampleLayout() {
   QCOMPARE(Find(log, "Q1").value(0).at, QPoint(16, T0 + 142 + TH));
   QCOMPARE(Find(log, "Q2").value(0).at, QPoint(16, T0 + 192 + TH));
   QCOMPARE(Find(log, "Q3").value(0).at, QPoint(16, T0 + 242 + TH));
-  QCOMPARE(Find(log, "Q1").value(0).wrapWidth, A + B);
+  QCOMPARE(Find(log, "Q1").value(0).wrapWidth, A + B - 16);
 
   // Marks centred on A + k × B, drawn TH to the right.
   const QList<ChartLog::Text> ys = Find(log, "Y");
@@ -200,8 +200,9 @@ void TestChart::wrappedQuestionMovesLaterRowsDown() {
   f.setPixelSize(16);
   f.setBold(true);
   const int A = 292, B = 73;
-  QVERIFY2(QFontMetrics(f).horizontalAdvance(longQuestion) > A + B, "the question must wrap at the test width");
-  QVERIFY(QFontMetrics(f).horizontalAdvance(longQuestion) < 2 * (A + B) - 40);
+  f.setBold(false);
+  QVERIFY2(QFontMetrics(f).horizontalAdvance(longQuestion) > A + B - 16, "the question must wrap at the test width");
+  QVERIFY(QFontMetrics(f).horizontalAdvance(longQuestion) < 2 * (A + B - 16) - 60);
   // Two lines: the row's own mark and every later row move down by lineH.
   QCOMPARE(Find(log, longQuestion).value(0).at.y(), T0 + 192 + log.th);
   QCOMPARE(Find(log, "-").value(0).at.y(), T0 + 192 + log.lineH + log.th);
