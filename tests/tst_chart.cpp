@@ -314,6 +314,8 @@ void TestChart::printingWritesEveryQuestionOnSeveralPages() {
   QTest::keyClick(&chart, Qt::Key_P, Qt::ControlModifier);
   QCOMPARE(chart.ScrollBar1->value(), 0);
 
+  // PELMO_CHART_PDF=file keeps a copy of the printout to look at.
+  if (qEnvironmentVariableIsSet("PELMO_CHART_PDF")) QFile::copy(pdf, qEnvironmentVariable("PELMO_CHART_PDF"));
   QProcess p;
   p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   QVERIFY(p.waitForFinished(30000));
