@@ -162,7 +162,7 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
         // names and their bands never cover each other.
         const QFont rowFont = painter.font();
         if (r == 0 && B > 16) {
-          for (int px = 15; px >= 9 && g.TextWidth(T) > B - 8; --px) g.SetTextSize(px);
+          for (int px = 15; px >= 10 && g.TextWidth(T) > B - 8; --px) g.SetTextSize(px);
         }
         const int w = g.TextWidth(T);
         c.Left = A + Trunc(k) * B;
@@ -171,7 +171,9 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
         if (r == 0 && !T.isEmpty()) {
           c.Height = TH;
           g.SetColour(kGrey);
-          g.Fill(QRect(c.Left + TH - 3, c.Top, w + 6, 2 * c.Height));
+          // The band stays within its column, whatever the face.
+          const int band = B > 8 ? qMin(w + 6, B - 2) : w + 6;
+          g.Fill(QRect(c.Left + TH + w / 2 - band / 2, c.Top, band, 2 * c.Height));
           g.SetColour(kBlack);
         }
         g.Draw(T, c.Left + TH, c.Top + TH, c.Width);
@@ -192,7 +194,9 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
   for (qint64 r = 2 + qMax<qint64>(0, skipRows); r <= lastRow; ++r) {
     c.Top += 50;
     const QString question = lastColumn >= 0 ? aQuestions(r, 0) : QString();
-    const int lines = qMax(1, g.Lines(question, A + B));
+    // Question texts start at 16 and end where the first remedy column begins.
+    const int questionWidth = A + B - 16;
+    const int lines = qMax(1, g.Lines(question, questionWidth));
     const int bandHeight = qMax(Trunc(2.5 * TH), lines * TH + TH / 2);
     if (g.Printing() && !firstOnPage && c.Top + bandHeight + (lines - 1) * lineH > H - 30) {
       // A row that would cross the bottom margin starts the next page.
@@ -212,7 +216,7 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
           g.Fill(QRect(c.Left, c.Top, c.Width, c.Height));
           g.SetColour(kBlack);
         }
-        g.Draw(T, c.Left, c.Top + TH, A + B);
+        g.Draw(T, c.Left, c.Top + TH, questionWidth);
         // Each further line of a wrapped question moves its marks and the
         // later rows down by a line.
         if (lines >= 2) c.Top += (lines - 1) * lineH;

@@ -68,6 +68,11 @@ void wChart::CreateControls() {
 void wChart::Open() {
   Module1::CentreForm(this);
   Module1::SetFontBtn(BevelButton1);
+  // The chart is drawn in the system's reading face, like every other text.
+  ui::InstallFontSubstitution();
+  QFont face = Canvas1->font();
+  face.setFamily(ui::SanSerifFamily());
+  Canvas1->setFont(face);
 }
 
 bool wChart::Wheel(const QWheelEvent& event) {
@@ -100,6 +105,7 @@ void wChart::Print() {
   QPainter g;
   if (!g.begin(&pageSetup)) return;
   g.setRenderHint(QPainter::TextAntialiasing);
+  g.setFont(Canvas1->font());
   const QSize page = pageSetup.pageLayout().paintRectPixels(pageSetup.resolution()).size();
   ui::DrawChart(g, page, windowTitle(), 0, &pageSetup);
   g.end();
