@@ -553,9 +553,13 @@ void TestConsultation::acuteChoosing() {
   Module1::CurrentQuestion = 3;
   wAcute& w = Windows::Show<wAcute>();
   if (how == QLatin1String("keys")) {
-    w.Listbox1->setFocus();
-    QTest::keyClick(w.Listbox1, Qt::Key_Down);  // .Hidden
-    QTest::keyClick(w.Listbox1, Qt::Key_Down);  // Cold
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.Listbox1);
+    QVERIFY(w.Listbox1->selectedItems().isEmpty());
+    QTest::keyClick(w.Listbox1, Qt::Key_Down);  // selects the first row
+    QCOMPARE(w.Listbox1->selectedItems().value(0)->text(), QStringLiteral(".Hidden"));
+    QTest::keyClick(w.Listbox1, Qt::Key_Down);
     QCOMPARE(w.Listbox1->selectedItems().size(), 1);
     QTest::keyClick(w.Listbox1, Qt::Key_Return);
   } else {

@@ -127,6 +127,13 @@ bool wAcute::eventFilter(QObject* watched, QEvent* event) {
       BevelButton2->click();
       return true;
     }
+    // The list marks its current row when it takes the focus; the first arrow key
+    // selects that row rather than passing over it.
+    if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier &&
+        Listbox1->selectedItems().isEmpty() && Listbox1->currentItem()) {
+      Listbox1->currentItem()->setSelected(true);
+      return true;
+    }
   }
   return ui::Window::eventFilter(watched, event);
 }
