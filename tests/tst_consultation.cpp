@@ -971,11 +971,14 @@ void TestConsultation::questionsKeyboard() {
   OpenKb();
   Module1::ChooseCondition(QStringLiteral("Cold"));
   wQuestions& w = Windows::Show<wQuestions>();
-  QWidget* target = &w;
+  // Keys go to the active window as the platform delivers them.
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
   if (toQuestionArea) {
     QTest::mouseClick(w.Question->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    target = w.Question;
+    QCOMPARE(QApplication::focusWidget(), w.Question);
   }
+  QWindow* target = w.windowHandle();
   for (const QChar k : keys) {
     if (k == '\b')
       QTest::keyClick(target, Qt::Key_Backspace);
