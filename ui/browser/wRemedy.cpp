@@ -1,0 +1,135 @@
+#include "ui/browser/wRemedy.h"
+
+#include "app/Catalogue.h"
+#include "engine/Module1.h"
+#include "kb/Database.h"
+#include "kb/KnowledgeBase.h"
+#include "kb/Statements.h"
+#include "ui/Errors.h"
+#include "ui/Pictures.h"
+#include "ui/Presentation.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QRandomGenerator>
+
+PELMO_REGISTER_WINDOW(Module1::WindowId::wRemedy, wRemedy)
+
+namespace {
+
+// Where a row keeps its hidden cells; the visible name is the item's own text.
+constexpr int kCellRoles[] = {Qt::UserRole, Qt::UserRole + 1, Qt::DisplayRole};
+constexpr int kColumns = 3;
+
+}  // namespace
+
+int wRemedy::DrawPictureNumber() {
+  QRandomGenerator generator = QRandomGenerator::securelySeeded();
+  return static_cast<int>(generator.bounded(kPictures)) + 1;
+}
+
+QString wRemedy::Cell(int row, int column) const {
+  if (column < 0 || column >= kColumns) return QString();
+  const QListWidgetItem* item = Listbox1->item(row);
+  return item ? item->data(kCellRoles[column]).toString() : QString();
+}
+
+int wRemedy::AddRow() {
+  auto* item = new QListWidgetItem;
+  for (int role : kCellRoles) item->setData(role, QString());
+  Listbox1->addItem(item);
+  return Listbox1->count() - 1;
+}
+
+void wRemedy::SetCell(int row, int column, const QString& text) {
+  if (column < 0 || column >= kColumns) return;
+  if (QListWidgetItem* item = Listbox1->item(row)) item->setData(kCellRoles[column], text);
+}
+
+void wRemedy::CreateControls() {
+  SetTitle(Catalogue::sRemedies());
+  SetDesignSize(512, 520);
+  SetFrame(Frame::Document);
+  SetResizable(true, QSize(64, 64));
+
+  Listbox1 = new QListWidget(this);
+  Listbox1->setObjectName(QStringLiteral("Listbox1"));
+  Listbox1->setGeometry(0, 45, 256, 360);
+  Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Listbox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Listbox1->setUniformItemSizes(true);
+  Listbox1->setFocusPolicy(Qt::StrongFocus);
+  OnControlOpen([this] { Module1::SetFontListBox(Listbox1); });
+  connect(Listbox1, &QListWidget::itemDoubleClicked, this,
+          [this] { ui::RunHandler([this] { OpenSelected(/*redrawSelect=*/false); }); });
+
+  Canvas1 = new ui::Canvas(this, {256, 45, 256, 360}, QStringLiteral("Canvas1"));
+  Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPicture, ui::Fit::TopLeft); });
+
+  BevelButton1 = new ui::BevelButton(this, {196, 427, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sPrevious(),
+                                     Pictures::Previous());
+  BevelButton1->OnAction([] { ui::Windows::Close<wRemedy>(); });
+
+  BevelButton3 = new ui::BevelButton(this, {372, 427, 120, 84}, QStringLiteral("BevelButton3"), Catalogue::sQuit(),
+                                     Pictures::Quit());
+  BevelButton3->OnAction([] { ui::Windows::Quit(); });
+
+  Label1 =
+      new ui::Label(this, {256, 24, 256, 21}, QStringLiteral("Label1"), Catalogue::sIllustration(), Qt::AlignCenter);
+  Label1->SetOpaque(true);
+  Label1->SetKeepTextVisible(true);
+
+  Label2 = new ui::Label(this, {0, 0, 512, 20}, QStringLiteral("Label2"), Catalogue::sHighLight(), Qt::AlignCenter);
+  Label2->SetOpaque(true);
+  Label2->SetKeepTextVisible(true);
+
+  BevelButton2 = new ui::BevelButton(this, {20, 427, 120, 84}, QStringLiteral("BevelButton2"), Catalogue::sSelect(),
+                                     Pictures::SelectContinue());
+  BevelButton2->OnAction([this] { OpenSelected(/*redrawSelect=*/true); });
+}
+
+void wRemedy::Open() {
+  Module1::SetFontBtn(BevelButton1);
+  Module1::SetFontBtn(BevelButton2);
+  Module1::SetFontBtn(BevelButton3);
+  Module1::SetFontLabel(Label1);
+  Module1::SetFontLabel(Label2);
+  Module1::SetFontListBox(Listbox1);
+
+  if (Module1::MyDB) {
+    kb::ResultSet rs = Module1::MyDB->select(kb::S2_RemedyList());  // number, image name, name
+    Listbox1->clear();
+    rs.MoveFirst();
+    while (!rs.EOF_()) {
+      const int row = AddRow();
+      for (int k = 1; k <= rs.columnCount(); ++k) SetCell(row, k - 1, rs.text(k));
+      rs.MoveNext();
+    }
+  }
+
+  PictureNumber = DrawPictureNumber();
+  const QString scene =
+      kb::ContentFile(QStringLiteral("nicepic") + QString::number(PictureNumber) + QStringLiteral(".jpg"));
+  if (!scene.isEmpty()) oPicture = ui::OpenPicture(scene);
+
+  ui::Windows::SetAutoQuit(true);
+}
+
+void wRemedy::OpenSelected(bool redrawSelect) {
+  int row = -1;
+  for (int i = 0; i < Listbox1->count() && row < 0; ++i)
+    if (Listbox1->item(i)->isSelected()) row = i;
+  if (row < 0) return;
+
+  Module1::RemID = Cell(row, 0);
+  QPointer<wRemedy> self(this);
+  hide();
+  ui::Windows::ShowModal(Module1::WindowId::RemMM);
+  // Whoever closed this window meanwhile has the last word.
+  if (!self || ui::Windows::Existing<wRemedy>() != self) return;
+  ui::Windows::ShowWindow(*this);
+  if (redrawSelect) BevelButton2->update();
+}
