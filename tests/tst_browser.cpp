@@ -30,6 +30,7 @@ INSERT INTO Remedies VALUES (1, 'Belladonna', 'Belladonna', 'Deadly nightshade',
 INSERT INTO Remedies VALUES (7, 'Arnica', 'Arnica', 'Leopard''s bane', 'Arnica montana', 'The fresh root.');
 INSERT INTO Remedies VALUES (2, 'Calendula', 'Calendula', 'Marigold', 'Calendula officinalis', 'The flowers.');
 INSERT INTO Remedies VALUES (5, 'Bellis', 'Bellis', 'Daisy', 'Bellis perennis', 'The whole plant.');
+INSERT INTO Remedies VALUES (4, 'Apis', 'Apis', 'Honey bee', 'Apis mellifica', 'The whole bee.');
 )sql";
 
 QByteArray Jpeg(const QSize& size, const QColor& colour) {
@@ -268,11 +269,11 @@ void TestBrowser::listControls() {
 void TestBrowser::listRowsInQueryOrderWithHiddenCells() {
   fixture::Kb kb(QString::fromUtf8(kRemedies));
   wRemedy& w = Windows::Show<wRemedy>();
-  const QStringList numbers{"7", "1", "5", "2", "3"};
-  const QStringList images{"Arnica", "Belladonna", "Bellis", "Calendula", "Zincum"};
-  const QStringList names{"Arnica", "Belladonna", "Bellis", "Calendula", "Zincum"};
-  QCOMPARE(w.Listbox1->count(), 5);
-  for (int row = 0; row < 5; ++row) {
+  const QStringList numbers{"4", "7", "1", "5", "2", "3"};
+  const QStringList images{"Apis", "Arnica", "Belladonna", "Bellis", "Calendula", "Zincum"};
+  const QStringList names{"Apis", "Arnica", "Belladonna", "Bellis", "Calendula", "Zincum"};
+  QCOMPARE(w.Listbox1->count(), 6);
+  for (int row = 0; row < 6; ++row) {
     QCOMPARE(w.Cell(row, 0), numbers[row]);
     QCOMPARE(w.Cell(row, 1), images[row]);
     QCOMPARE(w.Cell(row, 2), names[row]);
@@ -294,7 +295,7 @@ void TestBrowser::selectedRowsNumberReachesRemMM() {
   QFETCH(bool, withPrevious);
   fixture::Kb kb(QString::fromUtf8(kRemedies));
   wRemedy& w = Windows::Show<wRemedy>();
-  const int row = 2;  // Bellis, remedy number 5
+  const int row = 3;  // Bellis, remedy number 5
 
   Seen first;
   RecordAndCloseRemMM(&first, withPrevious);
@@ -348,7 +349,7 @@ void TestBrowser::selectWithNothingSelectedDoesNothing() {
   if (!open) Module1::MyDB.reset();
   Module1::RemID = QStringLiteral("untouched");
   wRemedy& w = Windows::Show<wRemedy>();
-  QCOMPARE(w.Listbox1->count(), open ? 5 : 0);
+  QCOMPARE(w.Listbox1->count(), open ? 6 : 0);
   {
     uitest::Watchdog watchdog("Select with nothing selected");
     QTest::mouseClick(w.BevelButton2, Qt::LeftButton);
@@ -425,24 +426,31 @@ void TestBrowser::scenicPictureFittedAtTopLeft() {
 }
 
 void TestBrowser::keyboardSearch_data() {
+  // Apis, Arnica, Belladonna, Bellis, Calendula, Zincum
   QTest::addColumn<int>("selectedFirst");  // -1: none
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("expected");  // empty: nothing selected
-  QTest::newRow("one letter: the first name with it") << -1 << "b"
-                                                      << "Belladonna";
+  QTest::newRow("one letter: the first name with it") << -1 << "a"
+                                                      << "Apis";
   QTest::newRow("several letters") << -1 << "bell"
                                    << "Belladonna";
   QTest::newRow("a longer prefix moves on") << -1 << "belli"
                                             << "Bellis";
   QTest::newRow("letter case ignored") << -1 << "CAL"
                                        << "Calendula";
-  QTest::newRow("from a later selection, back to the first") << 4 << "b"
+  QTest::newRow("from a later selection, back to the first") << 5 << "b"
                                                              << "Belladonna";
-  QTest::newRow("the last name") << 0 << "zi"
-                                 << "Zincum";
+  QTest::newRow("from an earlier selection") << 0 << "zi"
+                                             << "Zincum";
+  QTest::newRow("from within the names with that letter") << 3 << "b"
+                                                          << "Belladonna";
+  QTest::newRow("the same letter again: the next name") << -1 << "bb"
+                                                        << "Bellis";
+  QTest::newRow("and again: round to the first") << -1 << "bbb"
+                                                 << "Belladonna";
   QTest::newRow("nothing begins so: no selection") << -1 << "x"
                                                    << "";
-  QTest::newRow("nothing begins so: the selection stays") << 2 << "q"
+  QTest::newRow("nothing begins so: the selection stays") << 3 << "q"
                                                           << "Bellis";
 }
 
@@ -452,6 +460,12 @@ void TestBrowser::keyboardSearch() {
   QFETCH(QString, expected);
   fixture::Kb kb(QString::fromUtf8(kRemedies));
   wRemedy& w = Windows::Show<wRemedy>();
+  // The list has the keyboard focus, as when the window has just opened. Focus alone
+  // marks no row, so the search starts from the top.
+  QApplication::setActiveWindow(&w);
+  w.Listbox1->setFocus(Qt::ActiveWindowFocusReason);
+  QVERIFY(w.Listbox1->hasFocus());
+  QVERIFY(!w.Listbox1->currentItem());
   if (selectedFirst >= 0) w.Listbox1->setCurrentRow(selectedFirst);
   // Every key of `typed` belongs to one search, however slowly the test runs.
   const int interval = QApplication::keyboardInputInterval();
@@ -464,6 +478,7 @@ void TestBrowser::keyboardSearch() {
   } else {
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first()->text(), expected);
+    QCOMPARE(w.Listbox1->currentItem(), selected.first());
   }
   QVERIFY(!Windows::Existing<RemMM>());  // typing opens nothing
 }
@@ -476,7 +491,7 @@ void TestBrowser::previousClosesTheList() {
   QVERIFY(!Windows::Existing<wRemedy>());
   // The next opening builds the list anew.
   wRemedy& again = Windows::Get<wRemedy>();
-  QCOMPARE(again.Listbox1->count(), 5);
+  QCOMPARE(again.Listbox1->count(), 6);
   QVERIFY(again.Listbox1->selectedItems().isEmpty());
 }
 
@@ -496,7 +511,7 @@ void TestBrowser::fromTheMainWindowsTile() {
   bool listModal = false;
   WhenShown<wRemedy>([&](wRemedy& w) {
     listModal = w.isModal();
-    w.Listbox1->setCurrentRow(0);  // Arnica, remedy 7
+    w.Listbox1->setCurrentRow(1);  // Arnica, remedy 7
     RecordAndCloseRemMM(&seen, true);
     QTest::mouseClick(w.BevelButton2, Qt::LeftButton);
   });

@@ -9,6 +9,7 @@
 #include "ui/Pictures.h"
 #include "ui/Presentation.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -22,6 +23,44 @@ constexpr int kCellRoles[] = {Qt::UserRole, Qt::UserRole + 1, Qt::DisplayRole};
 constexpr int kColumns = 3;
 
 }  // namespace
+
+// ---------------------------------------------------------------- RemedyListBox
+
+RemedyListBox::RemedyListBox(QWidget* parent) : QListWidget(parent) {}
+
+void RemedyListBox::keyboardSearch(const QString& search) {
+  if (search.isEmpty() || count() == 0) return;
+  const bool goesOn = m_lastKey.isValid() && m_lastKey.elapsed() <= QApplication::keyboardInputInterval();
+  m_lastKey.start();
+  m_typed = goesOn ? m_typed + search : search;
+
+  auto begins = [this](int r, const QString& prefix) {
+    return item(r)->text().startsWith(prefix, Qt::CaseInsensitive);
+  };
+  int found = -1;
+  for (int r = 0; r < count() && found < 0; ++r)
+    if (begins(r, m_typed)) found = r;
+  // One letter typed again and again: the next name with that letter, round to the top.
+  const QString lower = m_typed.toLower();
+  if (found < 0 && lower.size() > 1 && lower.count(lower.at(0)) == lower.size()) {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    const int from = selected.isEmpty() ? -1 : row(selected.first());
+    for (int step = 1; step <= count() && found < 0; ++step) {
+      const int r = (from + step) % count();
+      if (begins(r, m_typed.left(1))) found = r;
+    }
+  }
+  if (found < 0) return;
+  setCurrentRow(found);
+  scrollToItem(item(found));
+}
+
+void RemedyListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  if (selectedItems().isEmpty() && currentItem()) selectionModel()->clearCurrentIndex();
+}
+
+// ---------------------------------------------------------------- wRemedy
 
 int wRemedy::DrawPictureNumber() {
   QRandomGenerator generator = QRandomGenerator::securelySeeded();
@@ -52,7 +91,7 @@ void wRemedy::CreateControls() {
   SetFrame(Frame::Document);
   SetResizable(true, QSize(64, 64));
 
-  Listbox1 = new QListWidget(this);
+  Listbox1 = new RemedyListBox(this);
   Listbox1->setObjectName(QStringLiteral("Listbox1"));
   Listbox1->setGeometry(0, 45, 256, 360);
   Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);

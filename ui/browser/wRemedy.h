@@ -10,13 +10,32 @@
 #include "ui/Controls.h"
 #include "ui/Windows.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPixmap>
+
+// The remedy list box: one row selectable at a time. Typing jumps to the first row whose
+// name begins with what was typed (letters typed in quick succession make one prefix);
+// the same letter typed again moves on to the next name with that letter. The row marked
+// is always the row selected: taking the keyboard focus marks none.
+class RemedyListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit RemedyListBox(QWidget* parent);
+  void keyboardSearch(const QString& search) override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  QString m_typed;
+  QElapsedTimer m_lastKey;
+};
 
 class wRemedy : public ui::Window {
   Q_OBJECT
  public:
-  QListWidget* Listbox1 = nullptr;
+  RemedyListBox* Listbox1 = nullptr;
   ui::Canvas* Canvas1 = nullptr;
   ui::BevelButton* BevelButton1 = nullptr;  // Previous
   ui::BevelButton* BevelButton3 = nullptr;  // Quit
