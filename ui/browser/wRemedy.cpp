@@ -29,7 +29,12 @@ constexpr int kColumns = 3;
 RemedyListBox::RemedyListBox(QWidget* parent) : QListWidget(parent) {}
 
 void RemedyListBox::keyboardSearch(const QString& search) {
-  if (search.isEmpty() || count() == 0) return;
+  if (search.isEmpty()) {  // the view asks for a fresh start
+    m_typed.clear();
+    m_lastKey.invalidate();
+    return;
+  }
+  if (count() == 0) return;
   const bool goesOn = m_lastKey.isValid() && m_lastKey.elapsed() <= QApplication::keyboardInputInterval();
   m_lastKey.start();
   m_typed = goesOn ? m_typed + search : search;
