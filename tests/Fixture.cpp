@@ -1,6 +1,7 @@
 #include "tests/Fixture.h"
 
 #include "engine/Module1.h"
+#include "kb/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,14 +10,7 @@
 
 namespace fixture {
 
-const char* const kSchema = R"sql(
-CREATE TABLE Conditions (Description TEXT, NoOfQuestions INTEGER);
-CREATE TABLE Questions (Description TEXT, QuestionNo INTEGER, TheQuestion TEXT, QuestionValue INTEGER,
-                        NextQuestionNo INTEGER, NoNextQuestionNo INTEGER);
-CREATE TABLE RemsForAQuestion (Description TEXT, QuestionNo INTEGER, RemedyNo INTEGER);
-CREATE TABLE Remedies (RemedyNo INTEGER, RemName TEXT, RemImage TEXT, CommonName TEXT, FullName TEXT, RemOrigin TEXT);
-CREATE TABLE RemedyConditionInfo (Condition TEXT, RemedyNo INTEGER, Information TEXT);
-)sql";
+const char* const kSchema = kb::kSchemaSql;
 
 QString WriteDatabase(const QString& path, const QString& sql) {
   QFile::remove(path);

@@ -71,6 +71,7 @@ class TestShell : public QObject {
   void window1TileClicksOpenTheirWindowsModally_data();
   void window1TileClicksOpenTheirWindowsModally();
   void window1CloseQuits();
+  void window1CloseBoxQuitsWhenAlone();
   void window1SizesRemedyScores_data();
   void window1SizesRemedyScores();
 
@@ -224,6 +225,13 @@ void TestShell::window1CloseQuits() {
   Window1& w = Windows::Show<Window1>();
   QTimer::singleShot(0, &w, [&w] { QTest::mouseClick(w.BevelButton2, Qt::LeftButton); });
   uitest::Watchdog watchdog("Close");
+  QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestShell::window1CloseBoxQuitsWhenAlone() {
+  Window1& w = Windows::Show<Window1>();
+  QTimer::singleShot(0, &w, [&w] { w.close(); });
+  uitest::Watchdog watchdog("close box");
   QCOMPARE(QCoreApplication::exec(), 0);
 }
 

@@ -6,6 +6,8 @@
 #include "ui/Pictures.h"
 #include "ui/Presentation.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QPainter>
 
 PELMO_REGISTER_WINDOW(Module1::WindowId::Window1, Window1)
@@ -81,4 +83,12 @@ void Window1::Open() {
   if (!sick.isEmpty()) oPic1 = ui::OpenPicture(sick);
   const QString nice = kb::ContentFile(QStringLiteral("Nicepic1.jpg"));
   if (!nice.isEmpty()) oPic2 = ui::OpenPicture(nice);
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+  ui::Window::closeEvent(event);
+  if (!event->isAccepted()) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && qobject_cast<ui::Window*>(w)) return;
+  ui::Windows::Quit();
 }

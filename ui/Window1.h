@@ -26,4 +26,7 @@ class Window1 : public ui::Window {
  protected:
   void CreateControls() override;
   void Open() override;
+  // Closing the home window with its close box while no other window is open
+  // ends the application, rather than leaving it running with no window at all.
+  void closeEvent(QCloseEvent* event) override;
 };

@@ -7,6 +7,9 @@
 //     --scale N              device pixel ratio of the screen (2 for a high-density screen)
 //     --set NAME=VALUE       sets a global before the window opens: selCondition,
 //                            SelConditions, RemID, InfoRem, CurrentQuestion (repeatable)
+//     --consult NAME=ANSWERS runs a consultation on condition NAME first, answers given as
+//                            letters y, n, d (Don't know) and p (Previous); repeatable for
+//                            further conditions. wResults and wChart then show its outcome.
 //
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise. Dialogs that
 // appear are answered with their defaults (Cancel, or the alternate button) and logged;
@@ -14,14 +17,17 @@
 
 #include "app/Catalogue.h"
 #include "app/Pelmo_v2.h"
+#include "engine/Consultation.h"
 #include "engine/Module1.h"
 #include "ui/Dialogs.h"
 #include "ui/WidgetsFrontend.h"
 #include "ui/Windows.h"
+#include "ui/consultation/wChart.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
@@ -55,11 +61,34 @@ bool SetGlobal(const QString& assignment) {
   return true;
 }
 
+// Answers one condition's questions through the engine; false when the answers
+// run out before the questions end or go on after.
+bool Consult(const QString& assignment, bool further) {
+  const int eq = assignment.lastIndexOf(QLatin1Char('='));
+  if (eq <= 0) return false;
+  if (further) Module1::AddCondition();
+  Module1::ChooseCondition(assignment.left(eq));
+  Module1::OpenQuestions();
+  const QString answers = assignment.mid(eq + 1);
+  for (int i = 0; i < answers.size(); ++i) {
+    Module1::Step step = Module1::Step::ShowQuestion;
+    switch (answers[i].toLatin1()) {
+      case 'y': step = Module1::AnswerYes(); break;
+      case 'n': step = Module1::AnswerNo(); break;
+      case 'd': step = Module1::AnswerDontKnow(); break;
+      case 'p': Module1::AnswerPrevious(); break;
+      default: return false;
+    }
+    if (step == Module1::Step::QuestionsEnded) return i == answers.size() - 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QString resources, windowName, output, scale;
-  QStringList sets;
+  QStringList sets, consults;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
     if (a == QLatin1String("--resources") && i + 1 < argc)
@@ -68,6 +97,8 @@ int main(int argc, char** argv) {
       scale = QString::fromLocal8Bit(argv[++i]);
     else if (a == QLatin1String("--set") && i + 1 < argc)
       sets << QString::fromLocal8Bit(argv[++i]);
+    else if (a == QLatin1String("--consult") && i + 1 < argc)
+      consults << QString::fromLocal8Bit(argv[++i]);
     else if (a.startsWith(QLatin1String("--")))
       return Usage();
     else if (windowName.isEmpty())
@@ -110,6 +141,26 @@ int main(int argc, char** argv) {
     if (!SetGlobal(s)) {
       std::fprintf(stderr, "pelmo-shot: cannot set %s\n", qPrintable(s));
       return 2;
+    }
+  }
+
+  if (!consults.isEmpty()) {
+    // The consultation runs without windows: the add-condition question is not asked.
+    Module1::SizeRemedyScores();
+    Module1::SetFrontend(nullptr);
+    for (int i = 0; i < consults.size(); ++i) {
+      if (!Consult(consults[i], i > 0)) {
+        std::fprintf(stderr, "pelmo-shot: the answers %s do not end the questions\n", qPrintable(consults[i]));
+        return 2;
+      }
+    }
+    Module1::SetFrontend(&frontend);
+    Module1::GetBestRemedy();
+    if (id == Module1::WindowId::wChart) {
+      const qint64 maximum = Module1::BuildChartTable();
+      wChart& chart = ui::Windows::Get<wChart>();
+      chart.setWindowTitle(Catalogue::sChart() + QStringLiteral(": ") + Module1::SelConditions);
+      chart.ScrollBar1->setMaximum(static_cast<int>(maximum));
     }
   }
 

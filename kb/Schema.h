@@ -1,0 +1,47 @@
+#pragma once
+// The tables and columns of the knowledge base. The application only reads
+// them; the knowledge-base compiler writes them and the checker compares a
+// knowledge base against them.
+
+namespace kb {
+
+struct SchemaColumn {
+  const char* table;
+  const char* column;
+  const char* type;  // "INTEGER" or "TEXT"
+};
+
+inline constexpr SchemaColumn kSchemaColumns[] = {
+    {"Conditions", "Description", "TEXT"},
+    {"Conditions", "NoOfQuestions", "INTEGER"},
+    {"Questions", "Description", "TEXT"},
+    {"Questions", "QuestionNo", "INTEGER"},
+    {"Questions", "TheQuestion", "TEXT"},
+    {"Questions", "QuestionValue", "INTEGER"},
+    {"Questions", "NextQuestionNo", "INTEGER"},
+    {"Questions", "NoNextQuestionNo", "INTEGER"},
+    {"RemsForAQuestion", "Description", "TEXT"},
+    {"RemsForAQuestion", "QuestionNo", "INTEGER"},
+    {"RemsForAQuestion", "RemedyNo", "INTEGER"},
+    {"Remedies", "RemedyNo", "INTEGER"},
+    {"Remedies", "RemName", "TEXT"},
+    {"Remedies", "RemImage", "TEXT"},
+    {"Remedies", "CommonName", "TEXT"},
+    {"Remedies", "FullName", "TEXT"},
+    {"Remedies", "RemOrigin", "TEXT"},
+    {"RemedyConditionInfo", "Condition", "TEXT"},
+    {"RemedyConditionInfo", "RemedyNo", "INTEGER"},
+    {"RemedyConditionInfo", "Information", "TEXT"},
+};
+
+// The same schema as SQL.
+inline constexpr char kSchemaSql[] = R"sql(
+CREATE TABLE Conditions (Description TEXT, NoOfQuestions INTEGER);
+CREATE TABLE Questions (Description TEXT, QuestionNo INTEGER, TheQuestion TEXT, QuestionValue INTEGER,
+                        NextQuestionNo INTEGER, NoNextQuestionNo INTEGER);
+CREATE TABLE RemsForAQuestion (Description TEXT, QuestionNo INTEGER, RemedyNo INTEGER);
+CREATE TABLE Remedies (RemedyNo INTEGER, RemName TEXT, RemImage TEXT, CommonName TEXT, FullName TEXT, RemOrigin TEXT);
+CREATE TABLE RemedyConditionInfo (Condition TEXT, RemedyNo INTEGER, Information TEXT);
+)sql";
+
+}  // namespace kb

@@ -1,0 +1,338 @@
+// pelmo-kb check: a sound resource folder passes; each fault that breaks what
+// the application relies on is found and reported with where it is.
+
+#include "tests/Tools.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Fever: 1 Yes -> 2, No -> 3; 2 -> 99; 3 -> 4, one past the last question.
+// Teething: 1 -> 2; 2 Yes -> 3 (past the last), No -> 99.
+QString Baseline(const QString& fever = QStringLiteral("Fever"), const QString& teething = QStringLiteral("Teething")) {
+  return QStringLiteral(R"sql(
+INSERT INTO Remedies VALUES (1, 'Aconite', 'Aconite', 'Monkshood', 'Aconitum napellus', 'Plant'),
+  (2, 'Belladonna', 'Belladonna', 'Deadly nightshade', 'Atropa belladonna', 'Plant'),
+  (3, 'Chamomilla', 'Chamomilla', 'German chamomile', 'Matricaria recutita', 'Plant');
+INSERT INTO Conditions VALUES ('%1', 3), ('%2', 2);
+INSERT INTO Questions VALUES ('%1', 1, 'Sudden?', 2, 2, 3), ('%1', 2, 'Red face?', 3, 99, 0),
+  ('%1', 3, 'Irritable?', 1, 4, 0), ('%2', 1, 'Angry?', 3, 2, 0), ('%2', 2, 'Hot gums?', 1, 3, 99);
+INSERT INTO RemsForAQuestion VALUES ('%1', 1, 1), ('%1', 1, 2), ('%1', 2, 2), ('%1', 3, 3), ('%1', 3, 1),
+  ('%2', 1, 3), ('%2', 2, 2);
+INSERT INTO RemedyConditionInfo VALUES ('%1', 1, 'Sudden.'), ('%1', 2, 'Red.'), ('%1', 3, 'Cross.'),
+  ('%2', 3, 'Angry.'), ('%2', 2, 'Hot.');
+)sql")
+      .arg(fever, teething);
+}
+
+const QStringList kRemedyImages{"Aconite", "Belladonna", "Chamomilla"};
+
+// Applies one fault: files to remove and files to add ("path" or "path=content").
+void Alter(const QString& dir, const QStringList& remove, const QStringList& add) {
+  for (const QString& f : remove) QVERIFY2(QFile::remove(QDir(dir).filePath(f)), qPrintable(f));
+  for (const QString& f : add) {
+    const QString path = f.section(QLatin1Char('='), 0, 0);
+    const QByteArray bytes = f.contains(QLatin1Char('=')) ? f.section(QLatin1Char('='), 1).toUtf8()
+                             : path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? tools::Jpeg()
+                                                                                         : QByteArray("<p>page</p>");
+    tools::Write(dir, path, bytes);
+  }
+}
+
+// A condition of 40 questions, each leading to the next, whose last question
+// leads to 41.
+QString FortyQuestions() {
+  QString sql = QStringLiteral(
+      "INSERT INTO Conditions VALUES ('Long', 40);\n"
+      "INSERT INTO RemedyConditionInfo VALUES ('Long', 1, 'Fits.');\n");
+  for (int q = 1; q <= 40; ++q)
+    sql += QStringLiteral(
+               "INSERT INTO Questions VALUES ('Long', %1, 'Q%1?', 1, %2, 0);\n"
+               "INSERT INTO RemsForAQuestion VALUES ('Long', %1, 1);\n")
+               .arg(q)
+               .arg(q + 1);
+  return sql;
+}
+
+QString Rename(const QString& from, const QString& to) {
+  return QStringLiteral(
+             "UPDATE Conditions SET Description='%2' WHERE Description='%1';"
+             "UPDATE Questions SET Description='%2' WHERE Description='%1';"
+             "UPDATE RemsForAQuestion SET Description='%2' WHERE Description='%1';"
+             "UPDATE RemedyConditionInfo SET Condition='%2' WHERE Condition='%1';")
+      .arg(from, to);
+}
+
+}  // namespace
+
+class TestKbCheck : public QObject {
+  Q_OBJECT
+ private slots:
+  void soundFolderPasses_data();
+  void soundFolderPasses();
+  void faultIsReported_data();
+  void faultIsReported();
+  void databaseFileAlone();
+  void languagesAgree();
+  void languagesDiffer_data();
+  void languagesDiffer();
+  void nothingToCheck();
+};
+
+void TestKbCheck::soundFolderPasses_data() {
+  QTest::addColumn<QString>("sql");
+  QTest::addColumn<QStringList>("remove");
+  QTest::addColumn<QStringList>("add");
+  QTest::newRow("baseline") << QString() << QStringList() << QStringList();
+  QTest::newRow("end above the last question")
+      << "UPDATE Questions SET NextQuestionNo=30 WHERE QuestionNo=3" << QStringList() << QStringList();
+  QTest::newRow("No branch past the last question")
+      << "UPDATE Questions SET NoNextQuestionNo=4 WHERE Description='Fever' AND QuestionNo=1" << QStringList()
+      << QStringList();
+  QTest::newRow("picture names differ in letter case")
+      << QString() << QStringList{"nicepic1.jpg", "RemImages/Aconite.jpg"}
+      << QStringList{"Nicepic1.jpg", "RemImages/ACONITE.JPG"};
+}
+
+void TestKbCheck::soundFolderPasses() {
+  QFETCH(QString, sql);
+  QFETCH(QStringList, remove);
+  QFETCH(QStringList, add);
+  QTemporaryDir tmp;
+  const QString dir = tmp.filePath(QStringLiteral("en"));
+  tools::WriteResourceFolder(dir, Baseline() + sql + ';', {"Fever", "Teething"}, kRemedyImages);
+  Alter(dir, remove, add);
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", dir});
+  QCOMPARE(r.out, QStringLiteral("pelmo-kb check: no problems in en (2 conditions, 3 remedies, 43 files)\n"));
+  QCOMPARE(r.status, 0);
+}
+
+void TestKbCheck::faultIsReported_data() {
+  QTest::addColumn<QString>("sql");
+  QTest::addColumn<QStringList>("remove");
+  QTest::addColumn<QStringList>("add");
+  QTest::addColumn<QString>("expected");
+  const QStringList none;
+  auto row = [&](const char* name, const QString& sql, const QStringList& remove, const QStringList& add,
+                 const QString& expected) { QTest::newRow(name) << sql << remove << add << expected; };
+
+  // Remedy numbers.
+  row("remedy numbers with a gap", "UPDATE Remedies SET RemedyNo=5 WHERE RemedyNo=3", none, none,
+      "en: remedy number 3 is missing (numbers must be exactly 1 to 3)");
+  row("remedy number outside 1..N", "UPDATE Remedies SET RemedyNo=5 WHERE RemedyNo=3", none, none,
+      "en: remedy 5 (Chamomilla): the remedy number lies outside 1..3");
+  row("remedy number twice", "UPDATE Remedies SET RemedyNo=1 WHERE RemedyNo=2", none, none,
+      "en: remedy 1 (Belladonna): the remedy number is used twice");
+  row("no remedies", "DELETE FROM Remedies", none, none, "en: there are no remedies");
+  // Question numbers and branches.
+  row("question number above 40", "INSERT INTO Questions VALUES ('Teething', 41, 'Q?', 1, 99, 0)", none, none,
+      "en: condition \"Teething\", question 41: the question number lies outside 1..40");
+  row("question beyond NoOfQuestions", "INSERT INTO Questions VALUES ('Teething', 5, 'Q?', 1, 99, 0)", none, none,
+      "en: condition \"Teething\", question 5: the question lies beyond NoOfQuestions (2) and is never asked");
+  row("question twice", "INSERT INTO Questions VALUES ('Fever', 2, 'Again?', 1, 99, 0)", none, none,
+      "en: condition \"Fever\": question 2 appears twice");
+  row("NoOfQuestions above 40", "UPDATE Conditions SET NoOfQuestions=41 WHERE Description='Teething'", none, none,
+      "en: condition \"Teething\": NoOfQuestions 41 lies outside 1..40");
+  row("NoOfQuestions 0", "UPDATE Conditions SET NoOfQuestions=0 WHERE Description='Teething'", none, none,
+      "en: condition \"Teething\": NoOfQuestions 0 lies outside 1..40");
+  row("next outside the step-back table",
+      "UPDATE Questions SET NextQuestionNo=45 WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: condition \"Fever\", question 2: NextQuestionNo 45 lies outside the step-back table (1..40)");
+  row("next 41 after the 40th question", FortyQuestions(), none, {"CondImages/Long.jpg", "CondRTF/Long.htm"},
+      "en: condition \"Long\", question 40: NextQuestionNo 41 lies outside the step-back table (1..40)");
+  row("next 0", "UPDATE Questions SET NextQuestionNo=0 WHERE Description='Fever' AND QuestionNo=3", none, none,
+      "en: condition \"Fever\", question 3: NextQuestionNo 0 is neither a question (1..3), an end above 3 nor 99");
+  row("next above 99", "UPDATE Questions SET NextQuestionNo=100 WHERE Description='Fever' AND QuestionNo=3", none, none,
+      "en: condition \"Fever\", question 3: NextQuestionNo 100 is neither a question");
+  row("No branch outside the step-back table",
+      "UPDATE Questions SET NoNextQuestionNo=60 WHERE Description='Teething' AND QuestionNo=2", none, none,
+      "en: condition \"Teething\", question 2: NoNextQuestionNo 60 lies outside the step-back table (1..40)");
+  row("negative No branch", "UPDATE Questions SET NoNextQuestionNo=-1 WHERE Description='Teething' AND QuestionNo=2",
+      none, none, "en: condition \"Teething\", question 2: NoNextQuestionNo -1 is neither a question");
+  row("reachable question missing", "DELETE FROM Questions WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: condition \"Fever\": question 2 can be reached (from question 1 by Yes) but does not exist");
+  row("question 1 missing", "DELETE FROM Questions WHERE Description='Teething' AND QuestionNo=1", none, none,
+      "en: condition \"Teething\": question 1 can be reached (from the start) but does not exist");
+  row("question reached by a No branch missing", "DELETE FROM Questions WHERE Description='Fever' AND QuestionNo=3",
+      none, none, "en: condition \"Fever\": question 3 can be reached (from question 1 by No) but does not exist");
+  row("circle", "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Fever' AND QuestionNo=3", none, none,
+      "en: condition \"Fever\": the answers can go round in a circle: questions 1 -> 3 -> 1");
+  row("question asks nothing", "UPDATE Questions SET TheQuestion='' WHERE Description='Fever' AND QuestionNo=2", none,
+      none, "en: condition \"Fever\", question 2: TheQuestion is empty");
+  row("weight 0", "UPDATE Questions SET QuestionValue=0 WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: condition \"Fever\", question 2: QuestionValue 0 is not positive");
+  // Names that the statements quote and that name files.
+  row("double quote in a description", Rename("Teething", "Tee\"thing"), none, none,
+      "en: condition \"Tee\"thing\": the description is empty or holds a double quote");
+  row("path separator in a description", Rename("Teething", "Tee/thing"), none, none,
+      "en: condition \"Tee/thing\": the description is empty or holds a double quote, a path separator");
+  row("leading dot in a description", Rename("Teething", ".Teething"), none, none,
+      "en: condition \".Teething\": the description is empty or holds a double quote, a path separator or a "
+      "leading dot");
+  row("backslash in a RemImage", "UPDATE Remedies SET RemImage='Bella\\donna' WHERE RemedyNo=2", none, none,
+      "en: remedy 2 (Belladonna): RemImage \"Bella\\donna\" is empty or holds a double quote, a path separator");
+  row("leading dot in a RemImage", "UPDATE Remedies SET RemImage='.Belladonna' WHERE RemedyNo=2", none, none,
+      "en: remedy 2 (Belladonna): RemImage \".Belladonna\" is empty or holds");
+  row("double quote in a RemImage", "UPDATE Remedies SET RemImage='Bella\"donna' WHERE RemedyNo=2", none, none,
+      "en: remedy 2 (Belladonna): RemImage \"Bella\"donna\" is empty or holds");
+  row("condition listed twice", "INSERT INTO Conditions VALUES ('Fever', 3)", none, none,
+      "en: condition \"Fever\" is listed twice");
+  row("rows of an unlisted condition", "INSERT INTO Questions VALUES ('Flu', 1, 'Q?', 1, 99, 0)", none, none,
+      "en: Questions has rows for condition \"Flu\", which Conditions does not list");
+  // Links and remedy-for-condition information.
+  row("question without remedies", "DELETE FROM RemsForAQuestion WHERE Description='Fever' AND QuestionNo=2", none,
+      none, "en: condition \"Fever\", question 2: the question links no remedy");
+  row("link to a remedy that does not exist", "INSERT INTO RemsForAQuestion VALUES ('Fever', 2, 9)", none, none,
+      "en: condition \"Fever\", question 2: the question links remedy 9, which does not exist");
+  row("link from a question that does not exist", "INSERT INTO RemsForAQuestion VALUES ('Fever', 7, 1)", none, none,
+      "en: condition \"Fever\", question 7: RemsForAQuestion links a question that does not exist");
+  row("information missing", "DELETE FROM RemedyConditionInfo WHERE Condition='Teething' AND RemedyNo=3", none, none,
+      "en: condition \"Teething\", remedy 3 (Chamomilla): the remedy is linked but RemedyConditionInfo has no row");
+  row("information empty", "UPDATE RemedyConditionInfo SET Information=' ' WHERE Condition='Fever' AND RemedyNo=1",
+      none, none, "en: condition \"Fever\", remedy 1 (Aconite): the RemedyConditionInfo text is empty");
+  // Schema.
+  row("table missing", "DROP TABLE RemedyConditionInfo", none, none, "en: table RemedyConditionInfo is missing");
+  row("column missing", "ALTER TABLE Remedies DROP COLUMN RemOrigin", none, none,
+      "en: column Remedies.RemOrigin is missing");
+  row("column of another type", "DROP TABLE Conditions; CREATE TABLE Conditions (Description TEXT, NoOfQuestions TEXT)",
+      none, none, "en: column Conditions.NoOfQuestions has the type TEXT, not INTEGER");
+  row("not a database", QString(), {"Pelmodata.rsd"}, {"Pelmodata.rsd=plain text, not SQLite"},
+      "en: Pelmodata.rsd cannot be opened");
+  // Content files.
+  row("condition picture missing", QString(), {"CondImages/Fever.jpg"}, none,
+      "en: condition \"Fever\": CondImages/Fever.jpg is missing");
+  row("condition page missing", QString(), {"CondRTF/Teething.htm"}, none,
+      "en: condition \"Teething\": CondRTF/Teething.htm is missing");
+  row("remedy picture missing", QString(), {"RemImages/Aconite.jpg"}, none,
+      "en: remedy 1 (Aconite): RemImages/Aconite.jpg is missing");
+  row("remedy page missing", QString(), {"RemRTF/Chamomilla.htm"}, none,
+      "en: remedy 3 (Chamomilla): RemRTF/Chamomilla.htm is missing");
+  row("instructions missing", QString(), {"Instructions.htm"}, none, "en: Instructions.htm is missing");
+  row("Sick.jpg missing", QString(), {"Sick.jpg"}, none, "en: Sick.jpg is missing");
+  row("Family.jpg missing", QString(), {"Family.jpg"}, none, "en: Family.jpg is missing");
+  row("a scenic picture missing", QString(), {"nicepic17.jpg"}, none, "en: nicepic17.jpg is missing");
+  row("the first scenic picture missing", QString(), {"nicepic1.jpg"}, none, "en: Nicepic1.jpg is missing");
+  row("picture that is no JPEG", QString(), {"Sick.jpg"}, {"Sick.jpg=GIF89a"}, "en: Sick.jpg is not a JPEG picture");
+  row("empty page", QString(), {"RemRTF/Aconite.htm"}, {"RemRTF/Aconite.htm="},
+      "en: remedy 1 (Aconite): RemRTF/Aconite.htm is empty");
+  row("page of no condition", QString(), none, {"CondRTF/Flu.htm"}, "en: CondRTF/Flu.htm belongs to no condition");
+  row("picture of no remedy", QString(), none, {"RemImages/Arnica.jpg"},
+      "en: RemImages/Arnica.jpg belongs to no remedy");
+}
+
+void TestKbCheck::faultIsReported() {
+  QFETCH(QString, sql);
+  QFETCH(QStringList, remove);
+  QFETCH(QStringList, add);
+  QFETCH(QString, expected);
+  QTemporaryDir tmp;
+  const QString dir = tmp.filePath(QStringLiteral("en"));
+  tools::WriteResourceFolder(dir, Baseline() + sql + ';', {"Fever", "Teething"}, kRemedyImages);
+  Alter(dir, remove, add);
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", dir});
+  QVERIFY2(r.out.contains(expected), qPrintable(r.out + r.err));
+  QVERIFY2(r.out.endsWith(QStringLiteral(" problem(s) found\n")), qPrintable(r.out));
+  QCOMPARE(r.status, 1);
+}
+
+void TestKbCheck::databaseFileAlone() {
+  // A knowledge base on its own: its tables are checked, no content files.
+  QTemporaryDir tmp;
+  const QString file = tmp.filePath(QStringLiteral("Pelmodata.rsd"));
+  QCOMPARE(fixture::WriteDatabase(file, QString::fromUtf8(fixture::kSchema) + Baseline()), QString());
+  tools::Result r = tools::Run(tools::kKbTool, {"check", file});
+  QCOMPARE(r.out, QStringLiteral("pelmo-kb check: no problems in Pelmodata.rsd (2 conditions, 3 remedies)\n"));
+  QCOMPARE(r.status, 0);
+
+  QCOMPARE(fixture::WriteDatabase(file, QString::fromUtf8(fixture::kSchema) + Baseline() +
+                                            "DELETE FROM RemsForAQuestion WHERE Description='Teething';"),
+           QString());
+  r = tools::Run(tools::kKbTool, {"check", file});
+  QVERIFY2(r.out.contains("Pelmodata.rsd: condition \"Teething\", question 1: the question links no remedy"),
+           qPrintable(r.out));
+  QCOMPARE(r.status, 1);
+}
+
+void TestKbCheck::languagesAgree() {
+  QTemporaryDir tmp;
+  tools::WriteResourceFolder(tmp.filePath("en"), Baseline(), {"Fever", "Teething"}, kRemedyImages);
+  tools::WriteResourceFolder(tmp.filePath("de"), Baseline("Fieber", "Zahnen"), {"Fieber", "Zahnen"}, kRemedyImages);
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", tmp.path()});
+  QCOMPARE(r.out, QStringLiteral("pelmo-kb check: no problems in en (2 conditions, 3 remedies, 43 files), "
+                                 "de (2 conditions, 3 remedies, 43 files)\n"));
+  QCOMPARE(r.status, 0);
+}
+
+void TestKbCheck::languagesDiffer_data() {
+  QTest::addColumn<QString>("sql");  // applied to the German knowledge base
+  QTest::addColumn<QStringList>("remove");
+  QTest::addColumn<QStringList>("add");
+  QTest::addColumn<QString>("expected");
+  const QStringList none;
+  QTest::newRow("file missing") << QString() << QStringList{"RemRTF/Aconite.htm"} << none
+                                << "de: RemRTF/Aconite.htm is missing (en has it)";
+  QTest::newRow("file only in one language")
+      << QString() << none << QStringList{"extra.jpg"} << "de: extra.jpg is not in en";
+  QTest::newRow("condition picture under the English name")
+      << QString() << QStringList{"CondImages/Fieber.jpg"} << QStringList{"CondImages/Fever.jpg"}
+      << "de: CondImages/Fever.jpg belongs to no condition";
+  QTest::newRow("other weight") << "UPDATE Questions SET QuestionValue=1 WHERE Description='Fieber' AND QuestionNo=2"
+                                << none << none
+                                << "de: condition \"Fieber\" (\"Fever\" in en): question 2 has weight 1, next 99, No "
+                                   "next 0; en has 3, 99, 0";
+  QTest::newRow("other branch") << "UPDATE Questions SET NoNextQuestionNo=0 WHERE Description='Fieber' AND QuestionNo=1"
+                                << none << none
+                                << "de: condition \"Fieber\" (\"Fever\" in en): question 1 has weight 2, next 2, No "
+                                   "next 0; en has 2, 2, 3";
+  QTest::newRow("other NoOfQuestions")
+      << "UPDATE Conditions SET NoOfQuestions=2 WHERE Description='Fieber';"
+         "UPDATE Questions SET NextQuestionNo=3 WHERE Description='Fieber' AND QuestionNo=3"
+      << none << none << "de: condition \"Fieber\" (\"Fever\" in en): NoOfQuestions 2, en has 3";
+  QTest::newRow("question missing") << "DELETE FROM Questions WHERE Description='Zahnen' AND QuestionNo=2" << none
+                                    << none << "de: condition \"Zahnen\" (\"Teething\" in en): question 2 is missing";
+  QTest::newRow("other links") << "INSERT INTO RemsForAQuestion VALUES ('Fieber', 2, 1)" << none << none
+                               << "de: condition \"Fieber\" (\"Fever\" in en): its questions link other remedies";
+  QTest::newRow("other information") << "INSERT INTO RemedyConditionInfo VALUES ('Zahnen', 1, 'Extra.')" << none << none
+                                     << "de: condition \"Zahnen\" (\"Teething\" in en): it has information for other "
+                                        "remedies";
+  QTest::newRow("condition missing")
+      << "DELETE FROM Conditions WHERE Description='Zahnen'; DELETE FROM Questions WHERE Description='Zahnen';"
+         "DELETE FROM RemsForAQuestion WHERE Description='Zahnen';"
+         "DELETE FROM RemedyConditionInfo WHERE Condition='Zahnen'"
+      << QStringList{"CondImages/Zahnen.jpg", "CondRTF/Zahnen.htm"} << none << "de: 1 conditions, en has 2";
+  QTest::newRow("other remedy picture name")
+      << "UPDATE Remedies SET RemImage='Akonit' WHERE RemedyNo=1" << QStringList{"RemImages/Aconite.jpg"}
+      << QStringList{"RemImages/Akonit.jpg"}
+      << "de: remedy 1 has the picture name \"Akonit\", in en remedy 1 has \"Aconite\"";
+  QTest::newRow("no knowledge base") << QString() << QStringList{"Pelmodata.rsd"} << none
+                                     << "de: Pelmodata.rsd is missing";
+}
+
+void TestKbCheck::languagesDiffer() {
+  QFETCH(QString, sql);
+  QFETCH(QStringList, remove);
+  QFETCH(QStringList, add);
+  QFETCH(QString, expected);
+  QTemporaryDir tmp;
+  tools::WriteResourceFolder(tmp.filePath("en"), Baseline(), {"Fever", "Teething"}, kRemedyImages);
+  tools::WriteResourceFolder(tmp.filePath("de"), Baseline("Fieber", "Zahnen") + sql + ';', {"Fieber", "Zahnen"},
+                             kRemedyImages);
+  Alter(tmp.filePath("de"), remove, add);
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", tmp.path()});
+  QVERIFY2(r.out.contains(expected), qPrintable(r.out + r.err));
+  QCOMPARE(r.status, 1);
+}
+
+void TestKbCheck::nothingToCheck() {
+  QTemporaryDir tmp;
+  tools::Result r = tools::Run(tools::kKbTool, {"check", tmp.filePath("absent")});
+  QVERIFY2(r.out.contains("does not exist"), qPrintable(r.out));
+  QCOMPARE(r.status, 2);
+  r = tools::Run(tools::kKbTool, {"check", tmp.path()});
+  QVERIFY2(r.out.contains("holds no knowledge base"), qPrintable(r.out));
+  QCOMPARE(r.status, 2);
+}
+
+QTEST_GUILESS_MAIN(TestKbCheck)
+#include "tst_kbcheck.moc"

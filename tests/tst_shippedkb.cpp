@@ -1,0 +1,232 @@
+// The knowledge base that the build ships: the checker finds nothing wrong,
+// and every path of Yes and No answers through every condition comes to an
+// end in the engine itself.
+
+#include "engine/Consultation.h"
+#include "engine/Module1.h"
+#include "kb/Database.h"
+#include "kb/Statements.h"
+#include "tests/Tools.h"
+
+#include <QtTest>
+
+using namespace Module1;
+
+namespace {
+
+constexpr int kMaxPaths = 100000;  // per condition
+
+QStringList Languages() {
+  QStringList found;
+  const QDir dir(tools::kShippedResources);
+  for (const QString& lang : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    if (QFileInfo::exists(dir.filePath(lang + "/Pelmodata.rsd"))) found << lang;
+  return found;
+}
+
+// The part of the consultation state that answers change, so that a walk can
+// return to a question and try the other answer.
+struct State {
+  QString condition, conditions, text;
+  qint64 current = 0, next = 0, value = 0;
+  bool clickedYes = false;
+  CheckedArray<qint64> prev, scores;
+  CheckedArray<tQuestionRef> values;
+
+  static State Take() {
+    return State{selCondition, SelConditions, CurrentQuestionText, CurrentQuestion, NxtQNo, CurrentQuestionValue,
+                 bClickedYes,  PrevQs,        RemedyScores,        QValues};
+  }
+  void restore() const {
+    selCondition = condition;
+    SelConditions = conditions;
+    CurrentQuestionText = text;
+    CurrentQuestion = current;
+    NxtQNo = next;
+    CurrentQuestionValue = value;
+    bClickedYes = clickedYes;
+    PrevQs = prev;
+    RemedyScores = scores;
+    QValues = values;
+  }
+};
+
+// Tries Yes and No at the current question and walks on from wherever each
+// leads; where both lead to the same question the walk goes on once.
+class Walker {
+ public:
+  int paths = 0;
+  QString failure;
+
+  void explore(const QString& path) {
+    const State here = State::Take();
+    qint64 afterYes = -1;
+    for (const char answer : {'y', 'n'}) {
+      if (!failure.isEmpty()) return;
+      here.restore();
+      const QString taken = path + QLatin1Char(answer);
+      try {
+        const Step step = answer == 'y' ? AnswerYes() : AnswerNo();
+        if (step == Step::QuestionsEnded) {
+          ++paths;
+          GetBestRemedy();
+          BuildChartTable();
+          continue;
+        }
+      } catch (const OutOfBounds& e) {
+        failure = QStringLiteral("OutOfBounds (%1) after the answers %2").arg(e.what(), taken);
+        return;
+      }
+      if (answer == 'y') afterYes = CurrentQuestion;
+      if (answer == 'n' && CurrentQuestion == afterYes) continue;
+      if (taken.size() >= kMaxQuestionNo)
+        failure = QStringLiteral("the answers %1 have not reached the end").arg(taken);
+      else if (paths > kMaxPaths)
+        failure = QStringLiteral("more than %1 paths").arg(kMaxPaths);
+      else if (CurrentQuestionText.isEmpty())
+        failure =
+            QStringLiteral("the answers %1 lead to question %2, which has no text").arg(taken).arg(CurrentQuestion);
+      else
+        explore(taken);
+    }
+  }
+};
+
+void Open(const QString& folder, const QString& condition) {
+  InitGlobals();
+  fixture::Recorder() = fixture::RecordingFrontend();
+  SetFrontend(&fixture::Recorder());
+  kAppResFolder = QDir::toNativeSeparators(folder);
+  GetDatabase();
+  SizeRemedyScores();
+  ChooseCondition(condition);
+  OpenQuestions();
+}
+
+}  // namespace
+
+class TestShippedKb : public QObject {
+  Q_OBJECT
+ private slots:
+  void checkFindsNothing();
+  void everyPathEnds_data();
+  void everyPathEnds();
+  void sameOutcomeInEveryLanguage();
+  void cleanup();
+};
+
+void TestShippedKb::checkFindsNothing() {
+  if (Languages().isEmpty()) QSKIP("no shipped knowledge base in this build");
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", tools::kShippedResources});
+#if PELMO_HAS_ART
+  QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
+  QVERIFY(r.out.startsWith("pelmo-kb check: no problems in "));
+#else
+  // Without the picture generator in the build the pictures cannot be there;
+  // everything else must be.
+  QStringList problems = r.out.split('\n', Qt::SkipEmptyParts);
+  if (r.status == 1) problems.removeLast();  // the count
+  for (const QString& p : problems)
+    if (!p.startsWith("pelmo-kb check: no problems")) QVERIFY2(p.endsWith(".jpg is missing"), qPrintable(p));
+  QVERIFY2(r.status == 0 || r.status == 1, qPrintable(r.err));
+#endif
+}
+
+void TestShippedKb::everyPathEnds_data() {
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QString>("condition");
+  for (const QString& lang : Languages()) {
+    const QString folder = tools::kShippedResources + '/' + lang;
+    const auto db = kb::Database::open(folder + "/Pelmodata.rsd");
+    if (!db) continue;
+    for (kb::ResultSet rs = db->select(kb::S4_Conditions()); !rs.EOF_(); rs.MoveNext())
+      QTest::addRow("%s: %s", qPrintable(lang), qPrintable(rs.text(1))) << folder << rs.text(1);
+  }
+  if (Languages().isEmpty()) QTest::newRow("none") << QString() << QString();
+}
+
+void TestShippedKb::everyPathEnds() {
+  QFETCH(QString, folder);
+  QFETCH(QString, condition);
+  if (folder.isEmpty()) QSKIP("no shipped knowledge base in this build");
+
+  Open(folder, condition);
+  QVERIFY(MyDB);
+  QVERIFY2(!CurrentQuestionText.isEmpty(), "question 1 has no text");
+  Walker walker;
+  walker.explore(QString());
+  QVERIFY2(walker.failure.isEmpty(), qPrintable(walker.failure));
+  QVERIFY(walker.paths > 0);
+  // Each path ended by asking whether to add another condition.
+  QCOMPARE(fixture::Recorder().questions.size(), walker.paths);
+  QCOMPARE(fixture::Recorder().messages, QStringList());
+
+  // Don't know alone walks the questions by number to the end.
+  Open(folder, condition);
+  int answers = 0;
+  while (AnswerDontKnow() == Step::ShowQuestion) QVERIFY2(++answers < NoOfQuestions, qPrintable(condition));
+}
+
+// Answers a condition with a fixed pattern: the k-th answer is Yes when
+// pattern[k % size] is 'y', No otherwise.
+void AnswerWithPattern(const QString& pattern) {
+  int k = 0;
+  while ((pattern[k++ % pattern.size()] == QLatin1Char('y') ? AnswerYes() : AnswerNo()) == Step::ShowQuestion) {
+  }
+}
+
+void TestShippedKb::sameOutcomeInEveryLanguage() {
+  const QStringList languages = Languages();
+  if (languages.size() < 2) QSKIP("fewer than two languages in this build");
+  // Conditions are matched by their row order, which the compiler keeps the
+  // same in every language.
+  QList<QStringList> names;
+  for (const QString& lang : languages) {
+    const auto db = kb::Database::open(tools::kShippedResources + '/' + lang + "/Pelmodata.rsd");
+    QVERIFY(db);
+    QStringList n;
+    for (kb::ResultSet rs = db->selectSql("SELECT Description FROM Conditions ORDER BY rowid"); !rs.EOF_();
+         rs.MoveNext())
+      n << rs.text(1);
+    names << n;
+    QCOMPARE(n.size(), names[0].size());
+  }
+  for (int c = 0; c < names[0].size(); ++c) {
+    for (const QString pattern : {"y", "yn", "nyy", "n"}) {
+      QList<qint64> firstScores;
+      QList<qint64> firstBest;
+      for (int l = 0; l < languages.size(); ++l) {
+        Open(tools::kShippedResources + '/' + languages[l], names[l][c]);
+        AnswerWithPattern(pattern);
+        GetBestRemedy();
+        QList<qint64> scores(RemedyScores.values().begin(), RemedyScores.values().end());
+        // Equal scores are ordered by name, which differs between languages,
+        // and may share the last place differently: compare the remedies
+        // above the last place's score as a set, and every place's score.
+        QList<qint64> best;
+        for (int k = 0; k < kLeading; ++k)
+          if (BestRemScore[k] > BestRemScore[kLeading - 1]) best << BestRem[k];
+        std::sort(best.begin(), best.end());
+        best << -1 << BestRemScore[0] << BestRemScore[1] << BestRemScore[2] << BestRemScore[3] << BestRemScore[4]
+             << Strongly;
+        if (l == 0) {
+          firstScores = scores;
+          firstBest = best;
+        } else {
+          const QByteArray where =
+              QStringLiteral("%1 / %2, pattern %3").arg(names[0][c], names[l][c], pattern).toUtf8();
+          QVERIFY2(scores == firstScores, where.constData());
+          QVERIFY2(best == firstBest, where.constData());
+        }
+      }
+    }
+  }
+}
+
+void TestShippedKb::cleanup() {
+  InitGlobals();
+  SetFrontend(nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestShippedKb)
+#include "tst_shippedkb.moc"

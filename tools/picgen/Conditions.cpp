@@ -1,0 +1,663 @@
+// The condition pictures: one friendly still life or small scene per
+// condition, drawn at 508 x 368 (shown at half size beside the condition's
+// disclaimer page).
+
+#include "Pictures.h"
+#include "Props.h"
+
+using namespace art;
+
+namespace {
+
+constexpr int kW = 508, kH = 368;
+
+Backdrop pastel(const char *top, const char *bottom, const char *halo, const char *table, double tableY = 292)
+{
+  Backdrop b;
+  b.top = hex(top);
+  b.bottom = hex(bottom);
+  b.halo = hex(halo);
+  b.table = table ? hex(table) : QColor();
+  b.tableY = tableY;
+  return b;
+}
+
+void commonCold(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#d6e8f7", "#bcd6ef", "#eef6fd", "#9fc0e0"));
+  k.tissueBox(QPointF(190, 312), 200, hex("#7fb3e0"), hex("#ffffff"));
+  k.mug(QPointF(370, 318), 112, hex("#f07b6e"), hex("#b0703c"), true, 1);
+  // a crumpled tissue
+  Rng r(5);
+  QPainterPath crumple = blob(QPointF(290, 330), 20, 0.5, 9, r, 0.7);
+  k.drop(crumple, 0.4);
+  k.shaded(crumple, QColor(250, 251, 255), 0.0, 0.1);
+}
+
+void cough(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fbe3d2", "#f5cdb6", "#fff3ea", "#d8a888"));
+  k.bottle(QPointF(190, 318), 200, hex("#c9782e"), hex("#fff6e6"), hex("#4a7ab8"));
+  k.spoon(QPointF(310, 334), 160, -8, hex("#d23a3a"));
+  // lozenges
+  const QColor loz[] = {hex("#f6b13a"), hex("#e8763a"), hex("#f6b13a")};
+  for (int i = 0; i < 3; ++i) {
+    QPointF c(370 + i * 34, 306 - (i % 2) * 9);
+    QPainterPath l = ellipse(c, 16, 11);
+    k.drop(l, 0.3);
+    k.shaded(l, loz[i], 0.35, 0.15);
+    k.p.setBrush(alpha(QColor(255, 255, 255), 0.7));
+    k.p.drawEllipse(c + QPointF(-5, -4), 5, 2.5);
+  }
+  // little puffs of a cough drifting across
+  for (int i = 0; i < 3; ++i) {
+    const QPointF c(300 + i * 52, 120 - i * 22);
+    const double r = 16 + i * 5;
+    QPainterPath puff;
+    puff.addEllipse(c, r, r * 0.8);
+    puff.addEllipse(c + QPointF(r * 0.7, r * 0.15), r * 0.7, r * 0.6);
+    puff.addEllipse(c + QPointF(-r * 0.6, r * 0.25), r * 0.6, r * 0.5);
+    puff.setFillRule(Qt::WindingFill);
+    softShadow(k.p, puff.simplified(), QPointF(0, 4), 8, QColor(120, 80, 60, 40));
+    k.p.setBrush(QColor(255, 255, 255, 200 - i * 40));
+    k.p.drawPath(puff.simplified());
+  }
+}
+
+void fever(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#ffe4d6", "#ffcfba", "#fff3ec", "#e7a98e"));
+  k.bowl(QPointF(370, 300), 170, hex("#ffffff"), hex("#9fd4f2"));
+  k.flannel(QPointF(175, 282), 190, -6, hex("#6fb7e9"));
+  k.thermometer(QPointF(262, 335), 250, -7, 0.78);
+  k.waterDrop(QPointF(130, 200), 9);
+  k.waterDrop(QPointF(165, 170), 6);
+  k.waterDrop(QPointF(445, 180), 8);
+}
+
+void earache(Kit &k)
+{
+  Backdrop b = pastel("#e6defa", "#d4c8f4", "#f5f1ff", nullptr);
+  k.backdrop(kW, kH, b);
+  k.ear(QPointF(200, 185), 230, hex("#f6c8a6"));
+  k.soundWaves(QPointF(260, 190), 60, 3, 70, 0, hex("#8b74d6"));
+  // a soft warm glow and a cotton wool ball
+  Rng r(7);
+  QPainterPath wool = blob(QPointF(400, 300), 26, 0.35, 10, r);
+  k.drop(wool, 0.4);
+  k.shaded(wool, QColor(252, 252, 255), 0.0, 0.1);
+  k.sparkle(QPointF(130, 70), 10, QColor(255, 255, 255, 220));
+}
+
+void soreThroat(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fff0c8", "#ffe0a0", "#fff8e4", "#e8b46a"));
+  k.honeyJar(QPointF(150, 306), 165);
+  k.teacup(QPointF(395, 306), 150, hex("#ffffff"), hex("#d8a050"));
+  k.lemon(QPointF(262, 300), 32, -12);
+  k.honeyDipper(QPointF(165, 344), 150, -6);
+  k.p.save();
+  k.p.translate(318, 340);
+  k.p.scale(1, 0.45);
+  k.lemonSlice(QPointF(0, 0), 28);
+  k.p.restore();
+}
+
+void influenza(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#d8f0e4", "#bfe3d1", "#effaf4", "#8ec6ae"));
+  k.virus(QPointF(95, 95), 20, hex("#a98be0"));
+  k.virus(QPointF(420, 70), 14, hex("#f59ab0"));
+  k.virus(QPointF(450, 170), 10, hex("#a98be0"));
+  k.virus(QPointF(70, 200), 11, hex("#f59ab0"));
+  k.bowl(QPointF(215, 318), 200, hex("#f6a04d"), hex("#f4d27a"), true);
+  // noodles and carrot in the soup
+  k.p.setPen(QPen(hex("#fff2c0"), 3, Qt::SolidLine, Qt::RoundCap));
+  k.p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 5; ++i) {
+    QPainterPath n;
+    n.moveTo(160 + i * 20, 238 + (i % 2) * 6);
+    n.cubicTo(QPointF(170 + i * 20, 230), QPointF(175 + i * 20, 248), QPointF(190 + i * 20, 240));
+    k.p.drawPath(n);
+  }
+  k.p.setPen(Qt::NoPen);
+  k.p.setBrush(hex("#f07a30"));
+  k.p.drawEllipse(QPointF(200, 242), 7, 4);
+  k.p.drawEllipse(QPointF(245, 236), 7, 4);
+  k.p.setBrush(hex("#6ab04c"));
+  k.p.drawEllipse(QPointF(225, 246), 4, 3);
+  k.scarf(QPointF(380, 305), 150, hex("#e85d75"), hex("#ffd1dc"));
+}
+
+void hayFever(Kit &k)
+{
+  k.skyBackdrop(kW, kH, hex("#bfe3fb"), hex("#eaf7ff"), hex("#8cca6a"), 280);
+  k.sun(QPointF(430, 70), 28, 12);
+  k.cloud(QPointF(110, 80), 130, QColor(255, 255, 255));
+  k.stemmedFlower(QPointF(120, 340), 150, 30, 8, hex("#ffffff"), hex("#ffc83a"), -0.1);
+  k.stemmedFlower(QPointF(200, 345), 190, 34, 6, hex("#ff8fb0"), hex("#ffdf60"), 0.05);
+  k.stemmedFlower(QPointF(300, 345), 130, 26, 12, hex("#ffd23a"), hex("#e8902a"), 0.08);
+  k.stemmedFlower(QPointF(380, 345), 170, 30, 5, hex("#b78ae8"), hex("#ffe27a"), -0.05);
+  for (int i = 0; i < 6; ++i)
+    k.grassTuft(QPointF(30 + i * 90, 362), 50, hex("#5fae48"), 7);
+  // pollen drifting on the breeze
+  for (int i = 0; i < 60; ++i) {
+    const QPointF c(k.rng.range(40, 480), k.rng.range(40, 260));
+    const double r = k.rng.range(1.5, 4.5);
+    softShadow(k.p, circle(c, r * 1.8), QPointF(0, 0), 4, QColor(255, 220, 80, 120));
+    k.p.setBrush(QColor(255, 205, 50, 230));
+    k.p.drawEllipse(c, r, r);
+  }
+}
+
+void conjunctivitis(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#ffe0e6", "#fccad6", "#fff2f5", nullptr), false);
+  k.eye(QPointF(240, 205), 280, hex("#4e8fc8"), true);
+  k.dropper(QPointF(375, 90), 150, 25);
+  k.waterDrop(QPointF(358, 130), 10, hex("#8fd0f5"));
+  k.sparkle(QPointF(90, 80), 10, QColor(255, 255, 255, 220));
+  k.sparkle(QPointF(440, 300), 8, QColor(255, 255, 255, 220));
+}
+
+void headache(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e8e0f6", "#d6cbee", "#f6f2fd", nullptr), false);
+  // shoulders
+  QPainterPath shoulders;
+  shoulders.moveTo(120, kH + 5);
+  shoulders.cubicTo(QPointF(125, 300), QPointF(170, 285), QPointF(254, 285));
+  shoulders.cubicTo(QPointF(338, 285), QPointF(383, 300), QPointF(388, kH + 5));
+  shoulders.closeSubpath();
+  k.shaded(shoulders, hex("#6c9bd2"), 0.15, 0.1);
+  k.face(QPointF(254, 185), 92, hex("#f3c6a5"), hex("#6b4a3a"), Hair::Short, Expression::Unwell);
+  k.compressOnHead(QPointF(254, 185), 92, hex("#9fd6f0"));
+  // throbbing marks
+  k.p.setPen(QPen(hex("#e9686a"), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  k.p.setBrush(Qt::NoBrush);
+  for (int side : {-1, 1}) {
+    for (int i = 0; i < 3; ++i) {
+      const double a = deg(side < 0 ? 215 + i * 25 : -35 - i * 25);
+      const QPointF c0 = polar(QPointF(254, 170), 125, a), c1 = polar(QPointF(254, 170), 150, a);
+      QPainterPath z;
+      z.moveTo(c0);
+      z.lineTo((c0 + c1) / 2 + QPointF(5, -5));
+      z.lineTo(c1);
+      k.p.drawPath(z);
+    }
+  }
+  k.p.setPen(Qt::NoPen);
+  k.glass(QPointF(430, 350), 100, hex("#bfe4fb"), 0.7);
+}
+
+void coldSores(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#ffe9dc", "#ffd8c4", "#fff5ee", nullptr), false);
+  k.lips(QPointF(220, 190), 250, true);
+  k.tube(QPointF(400, 300), 170, -30, hex("#f4f7fb"), hex("#5aa0d8"));
+  k.sparkle(QPointF(420, 80), 10, QColor(255, 255, 255, 230));
+  k.sparkle(QPointF(70, 310), 8, QColor(255, 255, 255, 230));
+}
+
+void teething(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e2f2fb", "#c9e6f6", "#f3faff", "#f2c9a0"));
+  k.teethingRing(QPointF(205, 175), 88);
+  // wooden toy blocks
+  auto block = [&](QPointF base, double s, const QColor &c) {
+    QPainterPath front = roundRect(QRectF(base.x() - s / 2, base.y() - s, s, s), 6);
+    QPainterPath topF;
+    topF.moveTo(base.x() - s / 2 + 3, base.y() - s);
+    topF.lineTo(base.x() - s / 2 + s * 0.25, base.y() - s * 1.2);
+    topF.lineTo(base.x() + s / 2 + s * 0.25, base.y() - s * 1.2);
+    topF.lineTo(base.x() + s / 2 - 3, base.y() - s);
+    topF.closeSubpath();
+    QPainterPath side;
+    side.moveTo(base.x() + s / 2, base.y() - s + 3);
+    side.lineTo(base.x() + s / 2 + s * 0.25, base.y() - s * 1.2);
+    side.lineTo(base.x() + s / 2 + s * 0.25, base.y() - s * 0.2);
+    side.lineTo(base.x() + s / 2, base.y() - 3);
+    side.closeSubpath();
+    k.drop(front.united(topF).united(side), 0.6);
+    k.shaded(front, c, 0.15, 0.1);
+    k.p.setBrush(lighter(c, 0.3));
+    k.p.drawPath(topF);
+    k.p.setBrush(darker(c, 0.2));
+    k.p.drawPath(side);
+    k.p.setBrush(QColor(255, 255, 255, 210));
+    k.star(QPointF(base.x(), base.y() - s / 2), s * 0.22, QColor(255, 255, 255, 220));
+  };
+  block(QPointF(370, 322), 70, hex("#f48b8b"));
+  block(QPointF(440, 330), 58, hex("#8fc98a"));
+  block(QPointF(398, 252), 56, hex("#ffd166"));
+}
+
+void colic(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fbe6f0", "#f4d2e2", "#fff4f9", "#e3b2c8"));
+  k.swaddledBaby(QPointF(230, 230), 260, hex("#9fd0ee"));
+  k.babyBottle(QPointF(420, 318), 160, hex("#f59ab8"));
+  k.star(QPointF(90, 80), 10, QColor(255, 255, 255, 220));
+  k.star(QPointF(380, 60), 7, QColor(255, 255, 255, 220));
+}
+
+void diarrhoea(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e4f3ea", "#cde8d8", "#f4fbf6", "#9cc8ae"));
+  k.toiletRoll(QPointF(170, 312), 140);
+  k.glass(QPointF(335, 312), 150, hex("#bfe6fb"), 0.75, true);
+  k.lemonSlice(QPointF(322, 172), 20);
+  k.banana(QPointF(250, 335), 150, -6);
+}
+
+void nausea(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e6f4dc", "#d2eac4", "#f5fbf0", "#b2d396"));
+  k.swirl(QPointF(110, 90), 42, alpha(hex("#7cb862"), 0.7), 7);
+  k.teacup(QPointF(300, 318), 160, hex("#ffffff"), hex("#e6c070"));
+  k.gingerRoot(QPointF(140, 312), 160);
+  k.mintSprig(QPointF(430, 330), 120, 18);
+  k.lemonSlice(QPointF(415, 220), 22);
+}
+
+void travelSickness(Kit &k)
+{
+  k.skyBackdrop(kW, kH, hex("#9fd3f5"), hex("#e3f4fd"), QColor(), 300);
+  k.sun(QPointF(90, 70), 26, 12);
+  k.cloud(QPointF(380, 70), 130, QColor(255, 255, 255));
+  k.boat(QPointF(250, 228), 220, 9);
+  k.waves(250, kW, 14, hex("#4a9ed8"), 3);
+  k.swirl(QPointF(250, 110), 26, alpha(hex("#6fae52"), 0.85), 5);
+  k.swirl(QPointF(300, 95), 18, alpha(hex("#6fae52"), 0.7), 4);
+  // gulls
+  k.p.setPen(QPen(hex("#4a5a6a"), 3, Qt::SolidLine, Qt::RoundCap));
+  k.p.setBrush(Qt::NoBrush);
+  for (QPointF g : {QPointF(400, 140), QPointF(440, 160)}) {
+    QPainterPath b;
+    b.moveTo(g + QPointF(-12, -4));
+    b.quadTo(g + QPointF(-6, -9), g);
+    b.quadTo(g + QPointF(6, -9), g + QPointF(12, -4));
+    k.p.drawPath(b);
+  }
+  k.p.setPen(Qt::NoPen);
+}
+
+void indigestion(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fff0dc", "#fbe0bf", "#fff8ee", "#d9a97a"));
+  k.plate(QPointF(220, 318), 260, hex("#7fb3e0"));
+  // a slice of cake on the plate
+  QPainterPath slice;
+  slice.moveTo(150, 305);
+  slice.lineTo(290, 318);
+  slice.lineTo(290, 268);
+  slice.lineTo(175, 250);
+  slice.closeSubpath();
+  QPainterPath top;
+  top.moveTo(175, 250);
+  top.lineTo(290, 268);
+  top.lineTo(250, 240);
+  top.closeSubpath();
+  k.drop(slice.united(top), 0.5);
+  k.shaded(slice, hex("#f6d59a"), 0.1, 0.08);
+  k.p.setBrush(hex("#b0523a"));
+  k.p.drawPath(slice.intersected(roundRect(QRectF(140, 276, 160, 12), 2)));
+  k.p.setBrush(hex("#fff4f0"));
+  k.p.drawPath(top);
+  k.p.setBrush(hex("#fff4f0"));
+  k.p.drawPath(slice.intersected(roundRect(QRectF(140, 240, 160, 16), 2)));
+  QPainterPath cherry = circle(QPointF(240, 238), 10);
+  k.shaded(cherry, hex("#e0303a"), 0.3, 0.12);
+  k.fork(QPointF(110, 330), 120, -70);
+  k.glass(QPointF(410, 318), 150, hex("#e8f6fd"), 0.72, true);
+  // fizz above the glass
+  k.p.setBrush(QColor(255, 255, 255, 220));
+  for (int i = 0; i < 10; ++i)
+    k.p.drawEllipse(QPointF(k.rng.range(385, 435), k.rng.range(120, 160)), 2.5, 2.5);
+}
+
+void hangover(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e8e6f7", "#d6d2ef", "#f6f5fd", "#a9a2d2"));
+  k.wineGlass(QPointF(160, 316), 175, hex("#8c2040"), 0.12);
+  k.glass(QPointF(300, 316), 150, hex("#c8ecfc"), 0.8, true);
+  k.sunglasses(QPointF(420, 320), 130, -6, hex("#2a2a3a"));
+  k.swirl(QPointF(100, 70), 18, alpha(hex("#9a90d0"), 0.8), 4);
+  k.star(QPointF(140, 50), 7, alpha(hex("#ffd166"), 0.9));
+  k.star(QPointF(70, 110), 6, alpha(hex("#ffd166"), 0.9));
+}
+
+void cystitis(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fde4e8", "#f7cdd4", "#fff3f5", "#d99aa6"));
+  k.jug(QPointF(175, 318), 170, hex("#c81e3c"));
+  k.glass(QPointF(310, 318), 120, hex("#d42848"), 0.7);
+  k.cranberries(QPointF(410, 316), 13, 14);
+  k.leaf(QPointF(440, 290), 40, -40, hex("#5aa050"));
+}
+
+void periodPain(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fde4ee", "#f7cfe0", "#fff3f8", "#d99ab8"));
+  k.hotWaterBottle(QPointF(210, 205), 230, -14, hex("#f28fb0"));
+  k.teacup(QPointF(390, 318), 130, hex("#ffffff"), hex("#f2d27a"));
+  k.flower(QPointF(340, 335), 14, 12, hex("#ffffff"), hex("#ffcc33"));
+  k.flower(QPointF(455, 338), 11, 12, hex("#ffffff"), hex("#ffcc33"));
+}
+
+void toothache(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#dff5f2", "#c4ebe5", "#f2fcfa", nullptr), false);
+  k.tooth(QPointF(210, 180), 200, true);
+  k.toothbrush(QPointF(390, 230), 230, -62, hex("#5fb0e6"));
+  k.sparkle(QPointF(300, 70), 10, QColor(255, 255, 255, 230));
+  k.sparkle(QPointF(90, 300), 8, QColor(255, 255, 255, 230));
+}
+
+void sleeplessness(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#2b2f66", "#1e2250", "#3c4282", "#5a4a7a"), false);
+  k.window(QRectF(300, 40, 150, 150), hex("#e8e2f6"), hex("#1a1d48"), hex("#3a3a7a"), true);
+  k.moon(QPointF(345, 90), 24, hex("#ffe9a0"));
+  k.bed(QPointF(210, 330), 300, hex("#b27a55"), hex("#7fa6e6"));
+  // a sleepless head on the pillow: eyes open
+  k.face(QPointF(120, 248), 30, hex("#f3c6a5"), hex("#6b4a3a"), Hair::Short, Expression::Worried);
+  // bedside table with an alarm clock
+  QPainterPath table = roundRect(QRectF(385, 268, 90, 62), 5);
+  k.drop(table, 0.5);
+  k.shaded(table, hex("#b27a55"), 0.15, 0.1);
+  k.p.setBrush(darker(hex("#b27a55"), 0.25));
+  k.p.drawRoundedRect(QRectF(398, 290, 64, 4), 2, 2);
+  k.clock(QPointF(430, 238), 26, 3, 10, hex("#f07b6e"), true);
+  for (int i = 0; i < 8; ++i)
+    k.star(QPointF(k.rng.range(30, 280), k.rng.range(25, 150)), k.rng.range(2, 5), QColor(255, 240, 190, 200), 4);
+}
+
+void nerves(Kit &k)
+{
+  k.p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, kH, hex("#3a2350"), hex("#241536")));
+  // stage floor
+  QPainterPath floor;
+  floor.addRect(QRectF(0, 290, kW, kH - 290));
+  k.p.setPen(Qt::NoPen);
+  k.p.setBrush(vgrad(290, kH, hex("#8a5a3a"), hex("#5a3826")));
+  k.p.drawPath(floor);
+  k.p.setPen(QPen(alpha(hex("#3a2418"), 0.5), 1.5));
+  for (int i = 1; i < 5; ++i)
+    k.p.drawLine(QPointF(0, 290 + i * 16), QPointF(kW, 290 + i * 16));
+  k.p.setPen(Qt::NoPen);
+  k.spotlight(QPointF(254, -10), QPointF(254, 318), 110, hex("#fff2c0"));
+  k.microphone(QPointF(254, 318), 210);
+  k.curtains(kW, kH, hex("#c0283c"));
+  k.butterfly(QPointF(170, 150), 42, hex("#ffc24a"), -15);
+  k.butterfly(QPointF(345, 120), 34, hex("#6fd0f0"), 12);
+  k.butterfly(QPointF(320, 210), 26, hex("#f58ab8"), -5);
+}
+
+void shockGrief(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e4e6f4", "#d0d4ec", "#f4f5fc", "#aab0d6"), false);
+  // sun peeking out behind the cloud: things will brighten
+  k.sun(QPointF(400, 70), 30, 12);
+  k.raincloud(QPointF(330, 80), 190, 6);
+  k.umbrella(QPointF(210, 110), 220, hex("#f28a8a"));
+  k.heart(QPointF(206, 260), 110, hex("#f0607a"));
+  k.p.setBrush(QColor(255, 255, 255, 150));
+  k.p.drawEllipse(QPointF(180, 240), 10, 6);
+}
+
+void bruises(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#ece4f8", "#dcd0f2", "#f8f4fe", "#b4a2dc"));
+  // a forearm seen from above, resting on the table, the hand open
+  const QColor skin = hex("#f1c3a0");
+  QPainterPath arm;
+  arm.moveTo(-10, 238);
+  arm.cubicTo(QPointF(100, 236), QPointF(220, 242), QPointF(300, 246));
+  arm.cubicTo(QPointF(320, 247), QPointF(330, 240), QPointF(345, 236));
+  arm.lineTo(395, 232);
+  arm.cubicTo(QPointF(402, 256), QPointF(402, 300), QPointF(390, 318));
+  arm.lineTo(340, 316);
+  arm.cubicTo(QPointF(325, 312), QPointF(315, 306), QPointF(300, 304));
+  arm.cubicTo(QPointF(220, 308), QPointF(100, 316), QPointF(-10, 320));
+  arm.closeSubpath();
+  QPainterPath hand = arm;
+  // fingers and thumb
+  const double fy[] = {242, 261, 280, 298};
+  const double fl[] = {52, 60, 56, 44};
+  for (int i = 0; i < 4; ++i)
+    hand.addRoundedRect(QRectF(380, fy[i] - 8, fl[i] + 15, 17), 8.5, 8.5);
+  QPainterPath thumb;
+  thumb.moveTo(345, 240);
+  thumb.cubicTo(QPointF(360, 225), QPointF(378, 208), QPointF(395, 200));
+  thumb.cubicTo(QPointF(405, 196), QPointF(412, 206), QPointF(405, 214));
+  thumb.cubicTo(QPointF(395, 226), QPointF(385, 236), QPointF(378, 246));
+  thumb.closeSubpath();
+  hand.addPath(thumb);
+  hand.setFillRule(Qt::WindingFill);
+  hand = hand.simplified();
+  k.drop(hand, 0.7);
+  k.p.setPen(Qt::NoPen);
+  k.p.setBrush(vgrad(200, 320, lighter(skin, 0.14), darker(skin, 0.1)));
+  k.p.drawPath(hand);
+  // knuckle creases and nails
+  k.p.setBrush(alpha(lighter(skin, 0.35), 0.8));
+  for (int i = 0; i < 4; ++i)
+    k.p.drawRoundedRect(QRectF(380 + fl[i] + 6, fy[i] - 4, 7, 8), 3.5, 3.5);
+  k.p.drawRoundedRect(QRectF(397, 201, 6, 7), 3, 3);
+  k.p.setPen(QPen(darker(skin, 0.15), 1.6, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 4; ++i)
+    k.p.drawLine(QPointF(382 + fl[i] * 0.45, fy[i] - 4), QPointF(382 + fl[i] * 0.45, fy[i] + 4));
+  k.p.setPen(Qt::NoPen);
+  arm = hand;
+  // the bruise: purple core, blue and yellow-green rim
+  QPointF bc(190, 276);
+  k.p.save();
+  k.p.setClipPath(arm, Qt::IntersectClip);
+  QRadialGradient g(bc, 42);
+  g.setColorAt(0, QColor(110, 60, 150, 230));
+  g.setColorAt(0.45, QColor(120, 90, 190, 170));
+  g.setColorAt(0.75, QColor(190, 190, 90, 90));
+  g.setColorAt(1, QColor(200, 200, 100, 0));
+  k.p.translate(bc);
+  k.p.scale(1.3, 0.75);
+  k.p.translate(-bc);
+  k.p.setBrush(g);
+  k.p.drawEllipse(bc, 42, 42);
+  k.p.restore();
+  k.icePack(QPointF(140, 150), 130, -12);
+  k.sparkle(QPointF(230, 120), 8, QColor(255, 255, 255, 230));
+}
+
+void sprains(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#dff0f7", "#c6e3ef", "#f1f9fc", "#94c2d6"));
+  k.pillow(QPointF(330, 290), 250, hex("#f6d36b"));
+  // a raised leg resting on the cushion, foot pointing up
+  const QColor skin = hex("#f1c3a0");
+  QPainterPath leg;
+  leg.moveTo(-10, 190);
+  leg.cubicTo(QPointF(120, 200), QPointF(250, 215), QPointF(330, 222));   // top of the shin
+  leg.cubicTo(QPointF(350, 200), QPointF(360, 160), QPointF(372, 128));   // front of the foot, up to the toes
+  leg.cubicTo(QPointF(378, 112), QPointF(402, 108), QPointF(408, 124));   // toes
+  leg.cubicTo(QPointF(412, 160), QPointF(405, 225), QPointF(395, 252));   // sole
+  leg.cubicTo(QPointF(388, 272), QPointF(355, 280), QPointF(335, 268));   // heel
+  leg.cubicTo(QPointF(250, 268), QPointF(120, 262), QPointF(-10, 262));
+  leg.closeSubpath();
+  k.drop(leg, 0.7);
+  k.p.setPen(Qt::NoPen);
+  k.p.setBrush(vgrad(120, 280, lighter(skin, 0.12), darker(skin, 0.1)));
+  k.p.drawPath(leg);
+  // the crepe bandage round the ankle
+  k.p.save();
+  k.p.setClipPath(leg, Qt::IntersectClip);
+  QPainterPath wrap;
+  for (int i = 0; i < 5; ++i) {
+    QPainterPath band;
+    const double x = 250 + i * 26;
+    band.moveTo(x, 180);
+    band.lineTo(x + 30, 180);
+    band.lineTo(x + 58, 300);
+    band.lineTo(x + 28, 300);
+    band.closeSubpath();
+    wrap = wrap.united(band);
+  }
+  QPainterPath ankleZone = roundRect(QRectF(250, 150, 150, 150), 4);
+  wrap = wrap.intersected(ankleZone);
+  k.p.setBrush(vgrad(180, 290, hex("#fbf3e4"), hex("#e6d6bc")));
+  k.p.drawPath(ankleZone.intersected(leg));
+  k.p.setPen(QPen(hex("#d6c2a0"), 2.5));
+  k.p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 7; ++i) {
+    const double x = 240 + i * 24;
+    k.p.drawLine(QPointF(x, 160), QPointF(x + 60, 300));
+  }
+  k.p.setPen(Qt::NoPen);
+  k.p.restore();
+  // toe nails
+  k.p.setBrush(lighter(skin, 0.4));
+  k.p.drawEllipse(QPointF(392, 116), 7, 4);
+  k.icePack(QPointF(150, 140), 120, 10);
+  k.sparkle(QPointF(460, 60), 9, QColor(255, 255, 255, 230));
+}
+
+void cuts(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fde8e4", "#f8d2cc", "#fff5f3", "#dca59a"));
+  k.firstAidKit(QPointF(185, 318), 190);
+  k.plaster(QPointF(375, 210), 170, 40);
+  k.plaster(QPointF(375, 210), 170, -40);
+  k.plaster(QPointF(360, 312), 120, -8, hex("#f6cfa8"));
+  k.sparkle(QPointF(460, 110), 9, QColor(255, 255, 255, 230));
+}
+
+void burns(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#dcefff", "#c2e1fb", "#f0f8ff", "#8cb8e0"));
+  k.tap(QPointF(-10, 60), 190, 250);
+  k.bowl(QPointF(150, 318), 190, hex("#ffffff"), hex("#a8dcf8"));
+  // splash rings where the water meets the bowl
+  k.p.setBrush(Qt::NoBrush);
+  k.p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+  k.p.drawEllipse(QPointF(142, 243), 22, 5);
+  k.p.drawEllipse(QPointF(142, 243), 36, 8);
+  k.p.setPen(Qt::NoPen);
+  k.kettle(QPointF(365, 318), 150, hex("#f07b6e"));
+}
+
+void bitesStings(Kit &k)
+{
+  k.skyBackdrop(kW, kH, hex("#c8ecff"), hex("#f0faff"), hex("#93cf6a"), 290);
+  k.cloud(QPointF(420, 70), 120, QColor(255, 255, 255));
+  k.stemmedFlower(QPointF(90, 350), 130, 30, 6, hex("#ff9ab8"), hex("#ffe070"), 0.1);
+  k.stemmedFlower(QPointF(420, 350), 110, 26, 8, hex("#ffffff"), hex("#ffc83a"), -0.1);
+  k.stemmedFlower(QPointF(470, 355), 80, 20, 5, hex("#b78ae8"), hex("#ffe27a"), 0.05);
+  for (int i = 0; i < 5; ++i)
+    k.grassTuft(QPointF(40 + i * 110, 366), 40, hex("#5fae48"), 6);
+  // flight path
+  k.p.setBrush(Qt::NoBrush);
+  k.p.setPen(QPen(QColor(120, 120, 140, 180), 3, Qt::DashLine, Qt::RoundCap));
+  QPainterPath path;
+  path.moveTo(70, 230);
+  path.cubicTo(QPointF(110, 120), QPointF(180, 260), QPointF(210, 170));
+  k.p.drawPath(path);
+  k.p.setPen(Qt::NoPen);
+  k.bee(QPointF(290, 160), 130, -12);
+}
+
+void sunburn(Kit &k)
+{
+  k.skyBackdrop(kW, kH, hex("#7fcaf5"), hex("#d8f1fd"), QColor(), 250);
+  k.sun(QPointF(410, 80), 46, 14);
+  // sea and sand
+  k.p.setPen(Qt::NoPen);
+  k.p.fillRect(QRectF(0, 200, kW, 60), vgrad(200, 260, hex("#4fc0e0"), hex("#2aa0cc")));
+  QPainterPath sand;
+  sand.moveTo(0, 255);
+  sand.cubicTo(QPointF(150, 240), QPointF(350, 262), QPointF(kW, 248));
+  sand.lineTo(kW, kH);
+  sand.lineTo(0, kH);
+  sand.closeSubpath();
+  k.p.setBrush(vgrad(240, kH, hex("#fbe6b6"), hex("#efcc8a")));
+  k.p.drawPath(sand);
+  k.p.setPen(QPen(QColor(255, 255, 255, 220), 4, Qt::SolidLine, Qt::RoundCap));
+  k.p.setBrush(Qt::NoBrush);
+  QPainterPath foam;
+  foam.moveTo(0, 254);
+  foam.cubicTo(QPointF(150, 239), QPointF(350, 261), QPointF(kW, 247));
+  k.p.drawPath(foam);
+  k.p.setPen(Qt::NoPen);
+  k.sunhat(QPointF(190, 300), 240, hex("#f2d08a"), hex("#e85d75"));
+  k.suncream(QPointF(370, 330), 130, hex("#ffb03a"));
+  k.glass(QPointF(450, 336), 90, hex("#bfe6fb"), 0.7, true);
+}
+
+void jetLag(Kit &k)
+{
+  // night on the left turning into day on the right
+  QLinearGradient g(0, 0, kW, 0);
+  g.setColorAt(0, hex("#27306a"));
+  g.setColorAt(0.45, hex("#6a70b8"));
+  g.setColorAt(0.6, hex("#f7c6a8"));
+  g.setColorAt(1, hex("#bfe6fb"));
+  k.p.fillRect(QRectF(0, 0, kW, kH), g);
+  for (int i = 0; i < 22; ++i)
+    k.star(QPointF(k.rng.range(15, 200), k.rng.range(15, 350)), k.rng.range(1.5, 4.5), QColor(255, 245, 200, 220), 4);
+  k.moon(QPointF(80, 80), 30, hex("#ffe9a0"));
+  k.sun(QPointF(450, 70), 30, 12);
+  k.cloud(QPointF(420, 300), 120, QColor(255, 255, 255));
+  k.clock(QPointF(254, 215), 95, 10, 10, hex("#7fb3e0"));
+  // a dashed route over the clock and the plane on it
+  k.p.setBrush(Qt::NoBrush);
+  k.p.setPen(QPen(QColor(255, 255, 255, 220), 3, Qt::DashLine, Qt::RoundCap));
+  QPainterPath route;
+  route.moveTo(40, 300);
+  route.cubicTo(QPointF(140, 130), QPointF(250, 80), QPointF(340, 80));
+  k.p.drawPath(route);
+  k.p.setPen(Qt::NoPen);
+  k.plane(QPointF(390, 78), 150, -10, hex("#ffffff"));
+}
+
+struct ConditionDef {
+  const char *id;
+  void (*draw)(Kit &);
+};
+
+const ConditionDef kConditions[] = {
+  {"common-cold", commonCold},   {"cough", cough},
+  {"fever", fever},              {"earache", earache},
+  {"sore-throat", soreThroat},   {"influenza", influenza},
+  {"hay-fever", hayFever},       {"conjunctivitis", conjunctivitis},
+  {"headache", headache},        {"cold-sores", coldSores},
+  {"teething", teething},        {"colic", colic},
+  {"diarrhoea", diarrhoea},      {"nausea-vomiting", nausea},
+  {"travel-sickness", travelSickness}, {"indigestion", indigestion},
+  {"hangover", hangover},        {"cystitis", cystitis},
+  {"period-pain", periodPain},   {"toothache", toothache},
+  {"sleeplessness", sleeplessness}, {"nerves", nerves},
+  {"shock-grief", shockGrief},   {"bruises-injuries", bruises},
+  {"sprains-strains", sprains},  {"cuts-wounds", cuts},
+  {"burns-scalds", burns},       {"bites-stings", bitesStings},
+  {"sunburn-heat", sunburn},     {"jet-lag", jetLag},
+};
+
+} // namespace
+
+std::vector<Picture> conditionPictures()
+{
+  std::vector<Picture> out;
+  for (const ConditionDef &def : kConditions) {
+    const QString id = QString::fromLatin1(def.id);
+    out.push_back({QStringLiteral("conditions/%1.jpg").arg(id), [def, id] {
+                     QImage img = canvas(kW, kH);
+                     QPainter p;
+                     begin(p, img);
+                     Kit k(p, seedOf(id));
+                     def.draw(k);
+                     p.end();
+                     grain(img, 1.2, uint32_t(seedOf(id)));
+                     return img;
+                   }});
+  }
+  return out;
+}
