@@ -111,6 +111,7 @@ class TestShippedKb : public QObject {
   void checkFindsNothing();
   void everyPathEnds_data();
   void everyPathEnds();
+  void sameOutcomeInEveryLanguage();
   void cleanup();
 };
 
@@ -164,6 +165,62 @@ void TestShippedKb::everyPathEnds() {
   Open(folder, condition);
   int answers = 0;
   while (AnswerDontKnow() == Step::ShowQuestion) QVERIFY2(++answers < NoOfQuestions, qPrintable(condition));
+}
+
+// Answers a condition with a fixed pattern: the k-th answer is Yes when
+// pattern[k % size] is 'y', No otherwise.
+void AnswerWithPattern(const QString& pattern) {
+  int k = 0;
+  while ((pattern[k++ % pattern.size()] == QLatin1Char('y') ? AnswerYes() : AnswerNo()) == Step::ShowQuestion) {
+  }
+}
+
+void TestShippedKb::sameOutcomeInEveryLanguage() {
+  const QStringList languages = Languages();
+  if (languages.size() < 2) QSKIP("fewer than two languages in this build");
+  // Conditions are matched by their row order, which the compiler keeps the
+  // same in every language.
+  QList<QStringList> names;
+  for (const QString& lang : languages) {
+    const auto db = kb::Database::open(tools::kShippedResources + '/' + lang + "/Pelmodata.rsd");
+    QVERIFY(db);
+    QStringList n;
+    for (kb::ResultSet rs = db->selectSql("SELECT Description FROM Conditions ORDER BY rowid"); !rs.EOF_();
+         rs.MoveNext())
+      n << rs.text(1);
+    names << n;
+    QCOMPARE(n.size(), names[0].size());
+  }
+  for (int c = 0; c < names[0].size(); ++c) {
+    for (const QString pattern : {"y", "yn", "nyy", "n"}) {
+      QList<qint64> firstScores;
+      QList<qint64> firstBest;
+      for (int l = 0; l < languages.size(); ++l) {
+        Open(tools::kShippedResources + '/' + languages[l], names[l][c]);
+        AnswerWithPattern(pattern);
+        GetBestRemedy();
+        QList<qint64> scores(RemedyScores.values().begin(), RemedyScores.values().end());
+        // Equal scores are ordered by name, which differs between languages,
+        // and may share the last place differently: compare the remedies
+        // above the last place's score as a set, and every place's score.
+        QList<qint64> best;
+        for (int k = 0; k < kLeading; ++k)
+          if (BestRemScore[k] > BestRemScore[kLeading - 1]) best << BestRem[k];
+        std::sort(best.begin(), best.end());
+        best << -1 << BestRemScore[0] << BestRemScore[1] << BestRemScore[2] << BestRemScore[3] << BestRemScore[4]
+             << Strongly;
+        if (l == 0) {
+          firstScores = scores;
+          firstBest = best;
+        } else {
+          const QByteArray where =
+              QStringLiteral("%1 / %2, pattern %3").arg(names[0][c], names[l][c], pattern).toUtf8();
+          QVERIFY2(scores == firstScores, where.constData());
+          QVERIFY2(best == firstBest, where.constData());
+        }
+      }
+    }
+  }
 }
 
 void TestShippedKb::cleanup() {

@@ -1,0 +1,179 @@
+#include "ui/browser/wRemedy.h"
+
+#include "app/Catalogue.h"
+#include "engine/Module1.h"
+#include "kb/Database.h"
+#include "kb/KnowledgeBase.h"
+#include "kb/Statements.h"
+#include "ui/Errors.h"
+#include "ui/Pictures.h"
+#include "ui/Presentation.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QRandomGenerator>
+
+PELMO_REGISTER_WINDOW(Module1::WindowId::wRemedy, wRemedy)
+
+namespace {
+
+// Where a row keeps its hidden cells; the visible name is the item's own text.
+constexpr int kCellRoles[] = {Qt::UserRole, Qt::UserRole + 1, Qt::DisplayRole};
+constexpr int kColumns = 3;
+
+}  // namespace
+
+// ---------------------------------------------------------------- RemedyListBox
+
+RemedyListBox::RemedyListBox(QWidget* parent) : QListWidget(parent) {}
+
+void RemedyListBox::keyboardSearch(const QString& search) {
+  if (search.isEmpty()) {  // the view asks for a fresh start
+    m_typed.clear();
+    m_lastKey.invalidate();
+    return;
+  }
+  if (count() == 0) return;
+  const bool goesOn = m_lastKey.isValid() && m_lastKey.elapsed() <= QApplication::keyboardInputInterval();
+  m_lastKey.start();
+  m_typed = goesOn ? m_typed + search : search;
+
+  auto begins = [this](int r, const QString& prefix) {
+    return item(r)->text().startsWith(prefix, Qt::CaseInsensitive);
+  };
+  int found = -1;
+  for (int r = 0; r < count() && found < 0; ++r)
+    if (begins(r, m_typed)) found = r;
+  // One letter typed again and again: the next name with that letter, round to the top.
+  const QString lower = m_typed.toLower();
+  if (found < 0 && lower.size() > 1 && lower.count(lower.at(0)) == lower.size()) {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    const int from = selected.isEmpty() ? -1 : row(selected.first());
+    for (int step = 1; step <= count() && found < 0; ++step) {
+      const int r = (from + step) % count();
+      if (begins(r, m_typed.left(1))) found = r;
+    }
+  }
+  if (found < 0) return;
+  setCurrentRow(found);
+  scrollToItem(item(found));
+}
+
+void RemedyListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  if (selectedItems().isEmpty() && currentItem()) selectionModel()->clearCurrentIndex();
+}
+
+// ---------------------------------------------------------------- wRemedy
+
+int wRemedy::DrawPictureNumber() {
+  QRandomGenerator generator = QRandomGenerator::securelySeeded();
+  return static_cast<int>(generator.bounded(kPictures)) + 1;
+}
+
+QString wRemedy::Cell(int row, int column) const {
+  if (column < 0 || column >= kColumns) return QString();
+  const QListWidgetItem* item = Listbox1->item(row);
+  return item ? item->data(kCellRoles[column]).toString() : QString();
+}
+
+int wRemedy::AddRow() {
+  auto* item = new QListWidgetItem;
+  for (int role : kCellRoles) item->setData(role, QString());
+  Listbox1->addItem(item);
+  return Listbox1->count() - 1;
+}
+
+void wRemedy::SetCell(int row, int column, const QString& text) {
+  if (column < 0 || column >= kColumns) return;
+  if (QListWidgetItem* item = Listbox1->item(row)) item->setData(kCellRoles[column], text);
+}
+
+void wRemedy::CreateControls() {
+  SetTitle(Catalogue::sRemedies());
+  SetDesignSize(512, 520);
+  SetFrame(Frame::Document);
+  SetResizable(true, QSize(64, 64));
+
+  Listbox1 = new RemedyListBox(this);
+  Listbox1->setObjectName(QStringLiteral("Listbox1"));
+  Listbox1->setGeometry(0, 45, 256, 360);
+  Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Listbox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Listbox1->setUniformItemSizes(true);
+  Listbox1->setFocusPolicy(Qt::StrongFocus);
+  OnControlOpen([this] { Module1::SetFontListBox(Listbox1); });
+  connect(Listbox1, &QListWidget::itemDoubleClicked, this,
+          [this] { ui::RunHandler([this] { OpenSelected(/*redrawSelect=*/false); }); });
+
+  Canvas1 = new ui::Canvas(this, {256, 45, 256, 360}, QStringLiteral("Canvas1"));
+  Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPicture, ui::Fit::TopLeft); });
+
+  BevelButton1 = new ui::BevelButton(this, {196, 427, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sPrevious(),
+                                     Pictures::Previous());
+  BevelButton1->OnAction([] { ui::Windows::Close<wRemedy>(); });
+
+  BevelButton3 = new ui::BevelButton(this, {372, 427, 120, 84}, QStringLiteral("BevelButton3"), Catalogue::sQuit(),
+                                     Pictures::Quit());
+  BevelButton3->OnAction([] { ui::Windows::Quit(); });
+
+  Label1 =
+      new ui::Label(this, {256, 24, 256, 21}, QStringLiteral("Label1"), Catalogue::sIllustration(), Qt::AlignCenter);
+  Label1->SetOpaque(true);
+  Label1->SetKeepTextVisible(true);
+
+  Label2 = new ui::Label(this, {0, 0, 512, 20}, QStringLiteral("Label2"), Catalogue::sHighLight(), Qt::AlignCenter);
+  Label2->SetOpaque(true);
+  Label2->SetKeepTextVisible(true);
+
+  BevelButton2 = new ui::BevelButton(this, {20, 427, 120, 84}, QStringLiteral("BevelButton2"), Catalogue::sSelect(),
+                                     Pictures::SelectContinue());
+  BevelButton2->OnAction([this] { OpenSelected(/*redrawSelect=*/true); });
+}
+
+void wRemedy::Open() {
+  Module1::SetFontBtn(BevelButton1);
+  Module1::SetFontBtn(BevelButton2);
+  Module1::SetFontBtn(BevelButton3);
+  Module1::SetFontLabel(Label1);
+  Module1::SetFontLabel(Label2);
+  Module1::SetFontListBox(Listbox1);
+
+  if (Module1::MyDB) {
+    kb::ResultSet rs = Module1::MyDB->select(kb::S2_RemedyList());  // number, image name, name
+    Listbox1->clear();
+    rs.MoveFirst();
+    while (!rs.EOF_()) {
+      const int row = AddRow();
+      for (int k = 1; k <= rs.columnCount(); ++k) SetCell(row, k - 1, rs.text(k));
+      rs.MoveNext();
+    }
+  }
+
+  PictureNumber = DrawPictureNumber();
+  const QString scene =
+      kb::ContentFile(QStringLiteral("nicepic") + QString::number(PictureNumber) + QStringLiteral(".jpg"));
+  if (!scene.isEmpty()) oPicture = ui::OpenPicture(scene);
+
+  ui::Windows::SetAutoQuit(true);
+}
+
+void wRemedy::OpenSelected(bool redrawSelect) {
+  int row = -1;
+  for (int i = 0; i < Listbox1->count() && row < 0; ++i)
+    if (Listbox1->item(i)->isSelected()) row = i;
+  if (row < 0) return;
+
+  Module1::RemID = Cell(row, 0);
+  QPointer<wRemedy> self(this);
+  hide();
+  ui::Windows::ShowModal(Module1::WindowId::RemMM);
+  // Whoever closed this window meanwhile has the last word.
+  if (!self || ui::Windows::Existing<wRemedy>() != self) return;
+  ui::Windows::ShowWindow(*this);
+  if (redrawSelect) BevelButton2->update();
+}
