@@ -3,6 +3,7 @@
 // that starts at the main window's left tile.
 
 #include "app/Catalogue.h"
+#include "ui/browser/RemMM.h"
 #include "engine/Consultation.h"
 #include "tests/Fixture.h"
 #include "tests/UiTest.h"
@@ -264,6 +265,7 @@ class TestConsultation : public QObject {
   void resultsRanking();
   void resultsStronglyIndicatedMark();
   void resultsRemedyButtonsOpenTheMonograph();
+  void resultsAndInformationOpenTheRealMonograph();
   void resultsInformationByMouseKeyboardAndMenu_data();
   void resultsInformationByMouseKeyboardAndMenu();
   void resultsStartAgainAndAddCondition();
@@ -1112,6 +1114,42 @@ void TestConsultation::resultsRemedyButtonsOpenTheMonograph() {
   // An empty place opens nothing.
   w.OpenMonograph(5);
   QCOMPARE(g_shown.size(), size_t(1));
+}
+
+void TestConsultation::resultsAndInformationOpenTheRealMonograph() {
+  OpenKb();
+  Module1::selCondition = QStringLiteral("Cold");
+  Module1::RemedyScores[2] = 4;
+  Module1::RemedyScores[3] = 1;
+  wResults& w = Windows::Show<wResults>();
+  Scenario s;
+  s.Step([&] { Click(w.bvlRem2); });
+  s.Step([&] {
+    RemMM* m = Visible<RemMM>();
+    QVERIFY(m);
+    QCOMPARE(m->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(m->TextField1->text(), QStringLiteral("Chamomilla"));
+    Click(m->BevelButton1);  // Previous: back to the results
+  });
+  s.Step([&] {
+    QVERIFY(!Visible<RemMM>());
+    Click(w.bvlInfo1);
+  });
+  s.Step([&] {
+    Information* info = Visible<Information>();
+    QVERIFY(info);
+    Click(info->BevelButton2);  // More info: the sheet closes, the monograph opens
+  });
+  s.Step([&] {
+    QVERIFY(!Windows::Existing<Information>());
+    RemMM* m = Visible<RemMM>();
+    QVERIFY(m);
+    QCOMPARE(m->TextField1->text(), QStringLiteral("Belladonna"));
+    Click(m->BevelButton1);
+  });
+  s.Run();
+  QCOMPARE(Visible<wResults>(), &w);
+  QCOMPARE(Module1::RemID, QStringLiteral("2"));
 }
 
 void TestConsultation::resultsInformationByMouseKeyboardAndMenu_data() {
