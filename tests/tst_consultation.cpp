@@ -11,7 +11,7 @@
 #include "ui/Presentation.h"
 #include "ui/WidgetsFrontend.h"
 #include "ui/Window1.h"
-#include "ui/consultation/HtmlViewer.h"
+#include "ui/HtmlViewer.h"
 #include "ui/consultation/Information.h"
 #include "ui/consultation/wAcute.h"
 #include "ui/consultation/wChart.h"

@@ -15,39 +15,6 @@
 
 PELMO_REGISTER_WINDOW(Module1::WindowId::RemMM, RemMM)
 
-// ---------------------------------------------------------------- MonographViewer
-
-MonographViewer::MonographViewer(QWidget* parent) : QTextBrowser(parent) {
-  setOpenLinks(false);
-  setOpenExternalLinks(false);
-  connect(this, &QTextBrowser::anchorClicked, this,
-          [this](const QUrl& url) { ui::RunHandler([&] { FollowLink(url); }); });
-}
-
-void MonographViewer::LoadPage(const QString& path) {
-  setSource(QUrl::fromLocalFile(path));
-}
-
-void MonographViewer::FollowLink(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
-    ui::Dialogs::OpenAddress(url);
-    return;
-  }
-  // A place in this page: "#name", or the page's own address with a fragment.
-  const QUrl page = source();
-  if (url.hasFragment() && (url.adjusted(QUrl::RemoveFragment).isEmpty() ||
-                            page.resolved(url).adjusted(QUrl::RemoveFragment) == page.adjusted(QUrl::RemoveFragment))) {
-    scrollToAnchor(url.fragment());
-  }
-}
-
-QVariant MonographViewer::loadResource(int type, const QUrl& name) {
-  const QUrl resolved = source().resolved(name);
-  if (!resolved.isLocalFile()) return QVariant();
-  return QTextBrowser::loadResource(type, resolved);
-}
-
 // ---------------------------------------------------------------- RemMM
 
 namespace {
@@ -107,9 +74,7 @@ void RemMM::CreateControls() {
   Canvas1 = new ui::Canvas(this, {306, 16, 277, 225}, QStringLiteral("Canvas1"));
   Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPicture, ui::Fit::Centred); });
 
-  HTMLViewer1 = new MonographViewer(this);
-  HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
-  HTMLViewer1->setGeometry(26, 255, 557, 145);
+  HTMLViewer1 = new ui::HtmlViewer(this, {26, 255, 557, 145}, QStringLiteral("HTMLViewer1"));
 
   TextArea1 = TextArea(this, {26, 72, 264, 44}, QStringLiteral("TextArea1"), /*readOnly=*/false);
   OnControlOpen([this] { Module1::SetfontTextArea(TextArea1); });

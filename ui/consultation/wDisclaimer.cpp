@@ -5,7 +5,7 @@
 #include "kb/KnowledgeBase.h"
 #include "ui/Pictures.h"
 #include "ui/Presentation.h"
-#include "ui/consultation/HtmlViewer.h"
+#include "ui/HtmlViewer.h"
 
 #include <QPainter>
 

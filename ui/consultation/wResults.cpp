@@ -9,7 +9,7 @@
 #include "ui/Errors.h"
 #include "ui/Pictures.h"
 #include "ui/Presentation.h"
-#include "ui/consultation/HtmlViewer.h"
+#include "ui/HtmlViewer.h"
 #include "ui/consultation/wChart.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/consultation/HtmlViewer.h"
+#include "ui/HtmlViewer.h"
 
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
@@ -28,8 +28,9 @@ bool HtmlViewer::IsWebAddress(const QUrl& url) {
 }
 
 QVariant HtmlViewer::loadResource(int type, const QUrl& name) {
-  if (!IsLocal(name)) return QVariant();
-  return QTextBrowser::loadResource(type, name);
+  const QUrl resolved = source().resolved(name);
+  if (!IsLocal(name) || !IsLocal(resolved)) return QVariant();
+  return QTextBrowser::loadResource(type, resolved);
 }
 
 void HtmlViewer::FollowLink(const QUrl& url) {
@@ -37,10 +38,10 @@ void HtmlViewer::FollowLink(const QUrl& url) {
     Dialogs::OpenAddress(url);
     return;
   }
-  // A link to a place in this page.
-  const QUrl here = source();
-  if (url.hasFragment() && (url.adjusted(QUrl::RemoveFragment).isEmpty() ||
-                            url.adjusted(QUrl::RemoveFragment) == here.adjusted(QUrl::RemoveFragment)))
+  // A place in this page: "#name", or the page's own address with a fragment.
+  const QUrl page = source().adjusted(QUrl::RemoveFragment);
+  if (url.hasFragment() &&
+      (url.adjusted(QUrl::RemoveFragment).isEmpty() || source().resolved(url).adjusted(QUrl::RemoveFragment) == page))
     scrollToAnchor(url.fragment());
 }
 

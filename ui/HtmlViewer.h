@@ -1,9 +1,10 @@
 #pragma once
-// The HTML viewer of the consultation windows: shows pages of the resource folder and
-// nothing else. Only local files are read (a picture or style sheet that a page names
-// by a web address stays blank); a link to a web address opens in the user's browser
-// through the dialog seam, a link to an anchor of the page scrolls to it, and every
-// other link is ignored.
+// The HTML viewer of every window that shows a page of the resource folder: the
+// disclaimer, the results' instructions and the monograph. Only local files are
+// read (a picture or style sheet that a page names by a web address stays
+// blank); a link to a web address opens in the user's browser through the
+// dialog seam, a link to a place in the page scrolls there, and every other
+// link is ignored.
 
 #include <QTextBrowser>
 
@@ -23,11 +24,10 @@ class HtmlViewer : public QTextBrowser {
   // Whether a link leads to the user's web browser.
   static bool IsWebAddress(const QUrl& url);
 
- protected:
-  QVariant loadResource(int type, const QUrl& name) override;
-
- private:
+  // What clicking a link does.
   void FollowLink(const QUrl& url);
+  // The resources a page may pull in: local ones only, relative to the page.
+  QVariant loadResource(int type, const QUrl& name) override;
 };
 
 }  // namespace ui
