@@ -74,6 +74,11 @@ QString Catalogue::Lookup(const QString& name, const QString& /*language: empty 
   return QString();
 }
 
+QString Catalogue::Translated(const char* id, const QString& english) {
+  const QString translated = qtTrId(id);
+  return translated.isEmpty() || translated == QLatin1String(id) ? english : translated;
+}
+
 bool Catalogue::InstallTranslations(const QString& language) {
   // Translators installed for an earlier language give way to the new ones.
   static QTranslator* installed[2] = {nullptr, nullptr};

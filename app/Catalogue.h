@@ -19,6 +19,10 @@ class Catalogue {
   // Looks up one entry by name; an unknown name gives an empty text.
   static QString Lookup(const QString& name, const QString& language = QString());
 
+  // A fixed text of a window that is not a catalogue entry, looked up by its own
+  // id through the same translator; the English text when none is installed.
+  static QString Translated(const char* id, const QString& english);
+
   // Installs the catalogue's translation for a language ("de", "tr") and Qt's
   // own translations of its standard dialogs, replacing those of an earlier
   // call. English needs none. Returns whether the catalogue's translation was

@@ -156,6 +156,10 @@ void TestCatalogue::translations() {
   QCOMPARE(Catalogue::sLatestInfo(), Catalogue::sClickLink());
   QCOMPARE(Catalogue::sLatestInfo().count(QChar(13)), 3);
   QVERIFY(Catalogue::sUnableLocatedb().contains(QStringLiteral(".  ")));
+  // A window's own fixed text is translated by its id too.
+  const QString english = QStringLiteral("Specific information is not available.");
+  QCOMPARE(Catalogue::Translated("Information.NotAvailable", english) == english, language == QLatin1String("en"));
+  QCOMPARE(Catalogue::Translated("No.Such.Id", english), english);
   Catalogue::InstallTranslations(QStringLiteral("en"));
   QCOMPARE(Catalogue::sYes(), QStringLiteral("Yes"));
 }

@@ -148,4 +148,11 @@
         <translation>Stark angezeigt</translation>
     </message>
 </context>
+<context>
+    <name>Information</name>
+    <message id="Information.NotAvailable">
+        <source>Specific information on this remedy for the current condition is not available. Please be sure to request further information on this remedy using the button provided.</source>
+        <translation>Zu diesem Mittel liegen für die aktuelle Beschwerde keine besonderen Informationen vor. Über die Schaltfläche unten erhalten Sie weitere Informationen zu diesem Mittel.</translation>
+    </message>
+</context>
 </TS>

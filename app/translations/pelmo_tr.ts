@@ -148,4 +148,11 @@
         <translation>Kuvvetle önerilir</translation>
     </message>
 </context>
+<context>
+    <name>Information</name>
+    <message id="Information.NotAvailable">
+        <source>Specific information on this remedy for the current condition is not available. Please be sure to request further information on this remedy using the button provided.</source>
+        <translation>Bu remedinin mevcut şikâyet için özel bir bilgisi bulunmuyor. Bu remedi hakkında daha fazla bilgi için lütfen aşağıdaki düğmeyi kullanın.</translation>
+    </message>
+</context>
 </TS>

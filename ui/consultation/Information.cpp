@@ -29,9 +29,10 @@ QLineEdit* ReadOnlyField(QWidget* parent, const QRect& r, const QString& name, c
 }  // namespace
 
 QString Information::NotAvailableText() {
-  return QStringLiteral(
-      "Specific information on this remedy for the current condition is not available. Please be sure to request "
-      "further information on this remedy using the button provided.");
+  return Catalogue::Translated(
+      "Information.NotAvailable",
+      QStringLiteral("Specific information on this remedy for the current condition is not available. Please be sure "
+                     "to request further information on this remedy using the button provided."));
 }
 
 void Information::CreateControls() {
