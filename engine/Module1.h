@@ -24,6 +24,7 @@
 #include "engine/Checked.h"
 #include "engine/Records.h"
 
+#include <QCollator>
 #include <QString>
 #include <memory>
 
@@ -91,9 +92,11 @@ CheckedArray<tRemRef> bubblesort(CheckedArray<tRemRef> list);
 CheckedArray<tRemRef> GetRemedies(const CheckedArray<tRemRef>& t1, const CheckedArray<tRemRef>& t2,
                                   const CheckedArray<tRemRef>& t3, const CheckedArray<tRemRef>& t4,
                                   const CheckedArray<tRemRef>& t5);
-// The language whose collation orders equal scores by name: the resource
-// folder's name ("en", "de", "tr").
+// The language whose collation orders names (equal scores, the condition and
+// remedy lists): the resource folder's name ("en", "de", "tr").
 QString CollationLanguage();
+// Compares names in that language, ignoring letter case.
+QCollator NameCollator();
 
 // The evidence chart: fills aQuestions from QValues and the ranking and
 // returns the chart's scroll maximum (the number of evidence records).

@@ -28,6 +28,12 @@ QString CollationLanguage() {
   return QStringLiteral("en");
 }
 
+QCollator NameCollator() {
+  QCollator collator{QLocale(CollationLanguage())};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
+}
+
 void GetBestRemedy() {
   CheckedArray<tRemRef> T[kLeading];
   for (int i = 0; i < kLeading; ++i) {
@@ -91,8 +97,7 @@ CheckedArray<tRemRef> SortArray(CheckedArray<tRemRef> tier) {
 CheckedArray<tRemRef> bubblesort(CheckedArray<tRemRef> list) {
   // Names compare in the chosen language, ignoring letter case; equal names
   // are never swapped, so they keep ascending remedy number.
-  QCollator collator{QLocale(CollationLanguage())};
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  const QCollator collator = NameCollator();
   qint64 n = list.lastIndex();
   bool swapped = true;
   while (swapped) {

@@ -2,6 +2,8 @@
 
 #include "kb/Statements.h"
 
+#include <QCollator>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace kb {
@@ -28,6 +30,15 @@ QString ResultSet::text(int position) const {
 qint64 ResultSet::integer(int position) const {
   if (EOF_() || position < 1 || position > columnCount()) return 0;
   return m_rows[m_pos][position - 1].integer;
+}
+
+void ResultSet::SortByText(int position, const QCollator& collator) {
+  m_pos = 0;
+  if (position < 1 || position > columnCount()) return;
+  const size_t c = static_cast<size_t>(position - 1);
+  std::stable_sort(m_rows.begin(), m_rows.end(), [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
+    return collator.compare(a[c].text, b[c].text) < 0;
+  });
 }
 
 Database::~Database() {

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+
+class QCollator;
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,11 @@ class ResultSet {
   qint64 integer(int position) const;  // 1-based
 
   int columnIndex(const QString& column) const;
+
+  // Orders the rows by the text at a 1-based position, as `collator` compares
+  // texts; rows that compare equal keep their order. The current row becomes
+  // the first.
+  void SortByText(int position, const QCollator& collator);
 
  private:
   friend class Database;

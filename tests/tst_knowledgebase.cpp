@@ -48,6 +48,8 @@ class TestKnowledgeBase : public QObject {
   void nullsReadAsZeroAndEmpty();
   void columnsByNameIgnoreCase();
   void findStrRecord();
+  void sortByTextFollowsTheLanguage_data();
+  void sortByTextFollowsTheLanguage();
   void getDatabaseMissing_data();
   void getDatabaseMissing();
   void getDatabaseNotADatabase();
@@ -162,6 +164,34 @@ void TestKnowledgeBase::findStrRecord() {
   QCOMPARE(rs.text(QStringLiteral("Remname")), QStringLiteral("Arnica"));
   QVERIFY(!FindStrRecord(rs, QStringLiteral("Remedyno"), 3));
   QVERIFY(rs.EOF_());
+}
+
+void TestKnowledgeBase::sortByTextFollowsTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QStringList>("sorted");
+  QTest::newRow("Turkish") << "tr" << QStringList{"Yol", "Şok", "İshal", "Uçuk", "Öksürük", "Ateş", "Işık"}
+                           << QStringList{"Ateş", "Işık", "İshal", "Öksürük", "Şok", "Uçuk", "Yol"};
+  QTest::newRow("German") << "de" << QStringList{"Zahnen", "Übelkeit", "Fieber", "Ärger"}
+                          << QStringList{"Ärger", "Fieber", "Übelkeit", "Zahnen"};
+  QTest::newRow("English, letter case ignored, equal names keep their order")
+      << "en" << QStringList{"cough", "Burns", "Cough", "arnica"} << QStringList{"arnica", "Burns", "cough", "Cough"};
+}
+
+void TestKnowledgeBase::sortByTextFollowsTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QStringList, names);
+  QFETCH(QStringList, sorted);
+  QString sql;
+  for (const QString& n : names) sql += QStringLiteral("INSERT INTO Conditions VALUES ('%1', 1);").arg(n);
+  fixture::Kb kb(sql);
+  kAppResFolder = kAppResFolder + QStringLiteral("/") + language;
+  kb::ResultSet rs = MyDB->selectSql(QStringLiteral("SELECT Description, NoOfQuestions FROM Conditions"));
+  rs.MoveNext();
+  rs.SortByText(1, NameCollator());
+  QStringList got;
+  for (; !rs.EOF_(); rs.MoveNext()) got << rs.text(1);
+  QCOMPARE(got, sorted);
 }
 
 void TestKnowledgeBase::getDatabaseMissing_data() {

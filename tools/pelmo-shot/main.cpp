@@ -7,6 +7,8 @@
 //     --scale N              device pixel ratio of the screen (2 for a high-density screen)
 //     --set NAME=VALUE       sets a global before the window opens: selCondition,
 //                            SelConditions, RemID, InfoRem, CurrentQuestion (repeatable)
+//     --describe             also prints the resource folder, the window's title and the
+//                            texts of its controls, one a line
 //     --consult NAME=ANSWERS runs a consultation on condition NAME first, answers given as
 //                            letters y, n, d (Don't know) and p (Previous); repeatable for
 //                            further conditions. wResults and wChart then show its outcome.
@@ -26,6 +28,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QEventLoop>
@@ -84,11 +90,32 @@ bool Consult(const QString& assignment, bool further) {
   return false;
 }
 
+// What a person reading the window sees: its title and its controls' texts.
+void Describe(const QWidget& w) {
+  std::printf("folder: %s\n", qPrintable(Module1::kAppResFolder));
+  std::printf("title: %s\n", qPrintable(w.windowTitle()));
+  for (const QObject* o : w.findChildren<QObject*>()) {
+    QStringList texts;
+    if (auto* b = qobject_cast<const QAbstractButton*>(o))
+      texts << b->text();
+    else if (auto* l = qobject_cast<const QLabel*>(o))
+      texts << l->text();
+    else if (auto* e = qobject_cast<const QLineEdit*>(o))
+      texts << e->text();
+    else if (auto* list = qobject_cast<const QListWidget*>(o))
+      for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    for (const QString& t : texts)
+      if (!t.isEmpty()) std::printf("text: %s\n", qPrintable(QString(t).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+  }
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QString resources, windowName, output, scale;
   QStringList sets, consults;
+  bool describe = false;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
     if (a == QLatin1String("--resources") && i + 1 < argc)
@@ -97,6 +124,8 @@ int main(int argc, char** argv) {
       scale = QString::fromLocal8Bit(argv[++i]);
     else if (a == QLatin1String("--set") && i + 1 < argc)
       sets << QString::fromLocal8Bit(argv[++i]);
+    else if (a == QLatin1String("--describe"))
+      describe = true;
     else if (a == QLatin1String("--consult") && i + 1 < argc)
       consults << QString::fromLocal8Bit(argv[++i]);
     else if (a.startsWith(QLatin1String("--")))
@@ -173,6 +202,7 @@ int main(int argc, char** argv) {
   QEventLoop settle;  // lets layouts settle and pictures paint
   QTimer::singleShot(200, &settle, &QEventLoop::quit);
   settle.exec();
+  if (describe) Describe(*w);
   const QPixmap shot = w->grab();
   const bool saved = shot.save(output);
   if (!saved) std::fprintf(stderr, "pelmo-shot: cannot write %s\n", qPrintable(output));

@@ -145,6 +145,8 @@ void wRemedy::Open() {
 
   if (Module1::MyDB) {
     kb::ResultSet rs = Module1::MyDB->select(kb::S2_RemedyList());  // number, image name, name
+    // Alphabetical as the language orders it (Ä, Ö, Ü, Ç, İ, Ş among their letters).
+    rs.SortByText(3, Module1::NameCollator());
     Listbox1->clear();
     rs.MoveFirst();
     while (!rs.EOF_()) {

@@ -98,6 +98,8 @@ void wAcute::Open() {
   Module1::SetFontListBox(Listbox1);
   if (Module1::MyDB) {
     kb::ResultSet rs = Module1::MyDB->select(kb::S4_Conditions());  // statement 4
+    // Alphabetical as the language orders it (Ä, Ö, Ü, Ç, İ, Ş among their letters).
+    rs.SortByText(1, Module1::NameCollator());
     Listbox1->clear();
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
       QStringList cells;
