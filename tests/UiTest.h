@@ -7,6 +7,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Windows.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtTest>
 
 namespace uitest {
@@ -31,6 +33,27 @@ class Watchdog {
   const char* m_what;
   QTimer m_timer;
 };
+
+// A JPEG picture of one colour, as file contents.
+inline QByteArray Jpeg(const QSize& size, const QColor& colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 100);
+  return bytes;
+}
+
+// An HTML page with the given body, as file contents.
+inline QByteArray Page(const QString& body) {
+  return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>%1</body></html>").arg(body).toUtf8();
+}
+
+// Colours equal within JPEG's and scaling's small errors.
+inline bool Near(const QColor& a, const QColor& b) {
+  return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+}
 
 }  // namespace uitest
 

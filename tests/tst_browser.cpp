@@ -17,6 +17,9 @@
 
 using Module1::WindowId;
 using ui::Dialogs;
+using uitest::Jpeg;
+using uitest::Near;
+using uitest::Page;
 using ui::Windows;
 
 namespace {
@@ -32,25 +35,6 @@ INSERT INTO Remedies VALUES (2, 'Calendula', 'Calendula', 'Marigold', 'Calendula
 INSERT INTO Remedies VALUES (5, 'Bellis', 'Bellis', 'Daisy', 'Bellis perennis', 'The whole plant.');
 INSERT INTO Remedies VALUES (4, 'Apis', 'Apis', 'Honey bee', 'Apis mellifica', 'The whole bee.');
 )sql";
-
-QByteArray Jpeg(const QSize& size, const QColor& colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG", 100);
-  return bytes;
-}
-
-QByteArray Page(const QString& body) {
-  return (QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body + QStringLiteral("</body></html>"))
-      .toUtf8();
-}
-
-bool Near(const QColor& a, const QColor& b) {
-  return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
-}
 
 // The colour of a window's pixel at x, y in device-independent pixels.
 QColor PixelAt(const QImage& shot, int x, int y) {

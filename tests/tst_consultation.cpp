@@ -32,6 +32,9 @@
 using Module1::DialogButton;
 using Module1::WindowId;
 using ui::Dialogs;
+using uitest::Jpeg;
+using uitest::Near;
+using uitest::Page;
 using ui::Windows;
 
 namespace {
@@ -82,24 +85,6 @@ INSERT INTO RemedyConditionInfo VALUES ('Cold', 1, 'Aconite suits a cold that co
 INSERT INTO RemedyConditionInfo VALUES ('Flu', 1, 'Aconite suits the first hours of a flu.');
 INSERT INTO RemedyConditionInfo VALUES ('Cold', 2, 'Belladonna suits a hot, red cold.');
 )sql";
-
-QByteArray Jpeg(const QSize& size, const QColor& colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG", 100);
-  return bytes;
-}
-
-QByteArray Page(const QString& body) {
-  return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>%1</body></html>").arg(body).toUtf8();
-}
-
-bool Near(const QColor& a, const QColor& b) {
-  return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
-}
 
 // The colour of a widget's pixel at (x, y) in its own coordinates, as painted.
 QColor PixelAt(QWidget& window, QWidget& control, int x, int y) {

@@ -14,6 +14,9 @@
 
 using Module1::WindowId;
 using ui::Dialogs;
+using uitest::Jpeg;
+using uitest::Near;
+using uitest::Page;
 using ui::Windows;
 
 namespace {
@@ -23,20 +26,6 @@ INSERT INTO Remedies VALUES (1, 'Arnica', 'Arnica', 'Leopard''s bane', 'Arnica m
 INSERT INTO Remedies VALUES (2, 'Belladonna', 'Belladonna', 'Deadly nightshade', 'Atropa belladonna', 'Plant');
 INSERT INTO Remedies VALUES (3, 'Chamomilla', 'Chamomilla', 'German chamomile', 'Matricaria recutita', 'Plant');
 )sql";
-
-QByteArray Jpeg(const QSize& size, const QColor& colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG", 100);
-  return bytes;
-}
-
-bool Near(const QColor& a, const QColor& b) {
-  return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
-}
 
 // A window that stands in for a tile's target while a test runs: it records a modal
 // show and ends it at once.
