@@ -406,50 +406,103 @@ void shockGrief(Kit &k)
   k.p.drawEllipse(QPointF(180, 240), 10, 6);
 }
 
+// A finger (or thumb) along `angleDeg` from `base`: tapering slightly, with a
+// rounded tip, seen from the back of the hand.
+QPainterPath fingerPath(QPointF base, double angleDeg, double len, double w, double tipW = 0.86)
+{
+  const double t = w * tipW;
+  QPainterPath f;
+  f.moveTo(0, -w / 2);
+  f.cubicTo(QPointF(len * 0.4, -w * 0.5), QPointF(len * 0.6, -t * 0.5), QPointF(len - t * 0.5, -t * 0.5));
+  f.cubicTo(QPointF(len - t * 0.1, -t * 0.5), QPointF(len, -t * 0.28), QPointF(len, 0));
+  f.cubicTo(QPointF(len, t * 0.28), QPointF(len - t * 0.1, t * 0.5), QPointF(len - t * 0.5, t * 0.5));
+  f.cubicTo(QPointF(len * 0.6, t * 0.5), QPointF(len * 0.4, w * 0.5), QPointF(0, w / 2));
+  f.closeSubpath();
+  QTransform m;
+  m.translate(base.x(), base.y());
+  m.rotate(angleDeg);
+  return m.map(f);
+}
+
 void bruises(Kit &k)
 {
   k.backdrop(kW, kH, pastel("#ece4f8", "#dcd0f2", "#f8f4fe", "#b4a2dc"));
-  // a forearm seen from above, resting on the table, the hand open
+  // a right forearm seen from above, resting palm down on the table
   const QColor skin = hex("#f1c3a0");
   QPainterPath arm;
-  arm.moveTo(-10, 238);
-  arm.cubicTo(QPointF(100, 236), QPointF(220, 242), QPointF(300, 246));
-  arm.cubicTo(QPointF(320, 247), QPointF(330, 240), QPointF(345, 236));
-  arm.lineTo(395, 232);
-  arm.cubicTo(QPointF(402, 256), QPointF(402, 300), QPointF(390, 318));
-  arm.lineTo(340, 316);
-  arm.cubicTo(QPointF(325, 312), QPointF(315, 306), QPointF(300, 304));
-  arm.cubicTo(QPointF(220, 308), QPointF(100, 316), QPointF(-10, 320));
+  arm.moveTo(-10, 236);
+  arm.cubicTo(QPointF(100, 236), QPointF(230, 244), QPointF(305, 250));   // upper edge of the forearm
+  arm.cubicTo(QPointF(330, 251), QPointF(345, 242), QPointF(368, 238));   // wrist into the back of the hand
+  arm.cubicTo(QPointF(385, 235), QPointF(400, 234), QPointF(408, 238));
+  arm.cubicTo(QPointF(418, 246), QPointF(420, 290), QPointF(410, 306));   // the knuckles
+  arm.cubicTo(QPointF(400, 318), QPointF(375, 322), QPointF(350, 316));
+  arm.cubicTo(QPointF(335, 312), QPointF(322, 308), QPointF(300, 307));   // underside of the wrist
+  arm.cubicTo(QPointF(220, 310), QPointF(100, 318), QPointF(-10, 320));
   arm.closeSubpath();
-  QPainterPath hand = arm;
-  // fingers and thumb
-  const double fy[] = {242, 261, 280, 298};
-  const double fl[] = {52, 60, 56, 44};
-  for (int i = 0; i < 4; ++i)
-    hand.addRoundedRect(QRectF(380, fy[i] - 8, fl[i] + 15, 17), 8.5, 8.5);
-  QPainterPath thumb;
-  thumb.moveTo(345, 240);
-  thumb.cubicTo(QPointF(360, 225), QPointF(378, 208), QPointF(395, 200));
-  thumb.cubicTo(QPointF(405, 196), QPointF(412, 206), QPointF(405, 214));
-  thumb.cubicTo(QPointF(395, 226), QPointF(385, 236), QPointF(378, 246));
-  thumb.closeSubpath();
-  hand.addPath(thumb);
-  hand.setFillRule(Qt::WindingFill);
-  hand = hand.simplified();
-  k.drop(hand, 0.7);
+
+  struct F { QPointF base; double angle, len, w; };
+  const F fingers[] = {{{392, 306}, 17, 58, 18}, {{400, 287}, 7, 72, 20}, {{402, 267}, -1, 78, 21}, {{400, 247}, -9, 70, 21}};
+  const F thumbDef{{350, 248}, -40, 68, 26};
+  QPainterPath thumb = fingerPath(thumbDef.base, thumbDef.angle, thumbDef.len, thumbDef.w, 0.78);
+  QPainterPath whole = arm.united(thumb);
+  for (const F &f : fingers)
+    whole = whole.united(fingerPath(f.base, f.angle, f.len, f.w));
+  k.drop(whole, 0.7);
+
+  auto nail = [&](const F &f, double tipW) {
+    const double t = f.w * tipW;
+    QTransform m;
+    m.translate(f.base.x(), f.base.y());
+    m.rotate(f.angle);
+    QPainterPath n = roundRect(QRectF(f.len - t * 0.95, -t * 0.3, t * 0.82, t * 0.6), t * 0.28);
+    k.p.setBrush(alpha(lighter(hex("#f4b8a8"), 0.45), 0.95));
+    k.p.drawPath(m.map(n));
+    k.p.setBrush(alpha(QColor(255, 255, 255), 0.55));
+    k.p.drawPath(m.map(roundRect(QRectF(f.len - t * 0.9, -t * 0.24, t * 0.5, t * 0.16), t * 0.08)));
+    // the crease of the middle joint
+    k.p.setBrush(Qt::NoBrush);
+    k.p.setPen(QPen(alpha(darker(skin, 0.22), 0.55), 1.4, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath crease;
+    const double cx = f.len * 0.5;
+    crease.moveTo(cx - 1.5, -t * 0.28);
+    crease.quadTo(cx + 2.5, 0, cx - 1.5, t * 0.28);
+    k.p.drawPath(m.map(crease));
+    k.p.setPen(Qt::NoPen);
+  };
+  auto digit = [&](const F &f, double tipW) {
+    QPainterPath path = fingerPath(f.base, f.angle, f.len, f.w, tipW);
+    softShadow(k.p, path, QPointF(1.5, 3), 4, alpha(QColor(120, 70, 60), 0.28));
+    const QRectF b = path.boundingRect();
+    k.p.setPen(Qt::NoPen);
+    k.p.setBrush(vgrad(b.top(), b.bottom(), lighter(skin, 0.14), darker(skin, 0.06)));
+    k.p.drawPath(path);
+    nail(f, tipW);
+  };
+  digit(thumbDef, 0.78);
+  for (const F &f : fingers)   // from the little finger up, so each casts its shadow on the next
+    digit(f, 0.86);
+
   k.p.setPen(Qt::NoPen);
-  k.p.setBrush(vgrad(200, 320, lighter(skin, 0.14), darker(skin, 0.1)));
-  k.p.drawPath(hand);
-  // knuckle creases and nails
-  k.p.setBrush(alpha(lighter(skin, 0.35), 0.8));
-  for (int i = 0; i < 4; ++i)
-    k.p.drawRoundedRect(QRectF(380 + fl[i] + 6, fy[i] - 4, 7, 8), 3.5, 3.5);
-  k.p.drawRoundedRect(QRectF(397, 201, 6, 7), 3, 3);
-  k.p.setPen(QPen(darker(skin, 0.15), 1.6, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 4; ++i)
-    k.p.drawLine(QPointF(382 + fl[i] * 0.45, fy[i] - 4), QPointF(382 + fl[i] * 0.45, fy[i] + 4));
+  k.p.setBrush(vgrad(230, 322, lighter(skin, 0.14), darker(skin, 0.1)));
+  k.p.drawPath(arm);
+  // knuckles and the faint tendons on the back of the hand
+  k.p.save();
+  k.p.setClipPath(arm, Qt::IntersectClip);
+  for (const F &f : fingers) {
+    const QPointF kn = f.base + QPointF(-4, 0);
+    k.p.setBrush(rgrad(kn, 11, alpha(lighter(skin, 0.4), 0.45), alpha(lighter(skin, 0.4), 0)));
+    k.p.drawEllipse(kn, 11, 9);
+  }
+  k.p.setBrush(Qt::NoBrush);
+  k.p.setPen(QPen(alpha(darker(skin, 0.1), 0.2), 2.4, Qt::SolidLine, Qt::RoundCap));
+  for (const F &f : fingers) {
+    QPainterPath tendon;
+    tendon.moveTo(340, 262 + (f.base.y() - 277) * 0.35);
+    tendon.quadTo(370, f.base.y() - 1 + (f.base.y() - 277) * 0.1, f.base.x() - 12, f.base.y());
+    k.p.drawPath(tendon);
+  }
   k.p.setPen(Qt::NoPen);
-  arm = hand;
+  k.p.restore();
   // the bruise: purple core, blue and yellow-green rim
   QPointF bc(190, 276);
   k.p.save();
