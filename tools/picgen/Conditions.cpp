@@ -525,52 +525,107 @@ void bruises(Kit &k)
 void sprains(Kit &k)
 {
   k.backdrop(kW, kH, pastel("#dff0f7", "#c6e3ef", "#f1f9fc", "#94c2d6"));
-  k.pillow(QPointF(330, 290), 250, hex("#f6d36b"));
-  // a raised leg resting on the cushion, foot pointing up
+  k.pillow(QPointF(330, 292), 250, hex("#f6d36b"));
+  // a leg lying along the cushion, seen from the side: the heel rests on it,
+  // the foot points up, the ankle is wrapped in a crepe bandage
   const QColor skin = hex("#f1c3a0");
   QPainterPath leg;
-  leg.moveTo(-10, 190);
-  leg.cubicTo(QPointF(120, 200), QPointF(250, 215), QPointF(330, 222));   // top of the shin
-  leg.cubicTo(QPointF(350, 200), QPointF(360, 160), QPointF(372, 128));   // front of the foot, up to the toes
-  leg.cubicTo(QPointF(378, 112), QPointF(402, 108), QPointF(408, 124));   // toes
-  leg.cubicTo(QPointF(412, 160), QPointF(405, 225), QPointF(395, 252));   // sole
-  leg.cubicTo(QPointF(388, 272), QPointF(355, 280), QPointF(335, 268));   // heel
-  leg.cubicTo(QPointF(250, 268), QPointF(120, 262), QPointF(-10, 262));
+  leg.moveTo(-10, 196);
+  leg.cubicTo(QPointF(150, 200), QPointF(270, 212), QPointF(318, 206));   // the shin
+  leg.cubicTo(QPointF(334, 196), QPointF(346, 150), QPointF(360, 118));   // the instep
+  leg.cubicTo(QPointF(366, 102), QPointF(380, 92), QPointF(393, 94));     // over the big toe
+  leg.cubicTo(QPointF(404, 96), QPointF(410, 106), QPointF(406, 120));
+  leg.cubicTo(QPointF(404, 130), QPointF(396, 136), QPointF(398, 150));   // the ball of the foot
+  leg.cubicTo(QPointF(400, 190), QPointF(402, 222), QPointF(398, 244));   // the sole
+  leg.cubicTo(QPointF(394, 270), QPointF(368, 284), QPointF(345, 278));   // the heel
+  leg.cubicTo(QPointF(330, 274), QPointF(318, 268), QPointF(300, 268));
+  leg.cubicTo(QPointF(200, 276), QPointF(90, 272), QPointF(-10, 270));    // the calf
   leg.closeSubpath();
-  k.drop(leg, 0.7);
+  // the smaller toes peek out behind the big one
+  QPainterPath toes;
+  toes.addEllipse(QPointF(381, 96), 8, 7);
+  toes.addEllipse(QPointF(370, 101), 7, 6);
+  toes.setFillRule(Qt::WindingFill);
+  k.drop(leg.united(toes), 0.7);
   k.p.setPen(Qt::NoPen);
-  k.p.setBrush(vgrad(120, 280, lighter(skin, 0.12), darker(skin, 0.1)));
+  k.p.setBrush(darker(skin, 0.1));
+  k.p.drawPath(toes);
+  // where the heel and calf press into the cushion
+  softShadow(k.p, ellipse(QPointF(300, 274), 110, 8), QPointF(0, 2), 8, alpha(QColor(150, 100, 30), 0.35));
+  k.p.setBrush(vgrad(96, 280, lighter(skin, 0.14), darker(skin, 0.1)));
   k.p.drawPath(leg);
-  // the crepe bandage round the ankle
+  // the big toe's nail
+  k.p.setBrush(lighter(hex("#f4b8a8"), 0.45));
+  QPainterPath nailP = rotatedPath(roundRect(QRectF(389, 92, 14, 7), 3.5), QPointF(396, 96), 28);
+  k.p.drawPath(nailP);
+  // the bandage: a little thicker than the leg, from mid-shin over the ankle
+  // to the middle of the foot, leaving toes and the back of the heel bare
+  QPainterPath zone;
+  zone.moveTo(250, 170);
+  zone.lineTo(340, 170);
+  zone.lineTo(352, 140);
+  zone.lineTo(430, 158);
+  zone.lineTo(430, 232);
+  zone.lineTo(372, 266);
+  zone.lineTo(346, 300);
+  zone.lineTo(250, 300);
+  zone.closeSubpath();
+  QPainterPathStroker st;
+  st.setWidth(7);
+  st.setJoinStyle(Qt::RoundJoin);
+  const QPainterPath thick = leg.united(st.createStroke(leg)).simplified();
+  const QPainterPath wrap = thick.intersected(zone);
+  softShadow(k.p, wrap, QPointF(1, 3), 5, alpha(QColor(90, 70, 50), 0.25));
+  k.p.setBrush(vgrad(140, 290, hex("#fdf7ec"), hex("#e4d2b4")));
+  k.p.drawPath(wrap);
   k.p.save();
-  k.p.setClipPath(leg, Qt::IntersectClip);
-  QPainterPath wrap;
-  for (int i = 0; i < 5; ++i) {
-    QPainterPath band;
-    const double x = 250 + i * 26;
-    band.moveTo(x, 180);
-    band.lineTo(x + 30, 180);
-    band.lineTo(x + 58, 300);
-    band.lineTo(x + 28, 300);
-    band.closeSubpath();
-    wrap = wrap.united(band);
-  }
-  QPainterPath ankleZone = roundRect(QRectF(250, 150, 150, 150), 4);
-  wrap = wrap.intersected(ankleZone);
-  k.p.setBrush(vgrad(180, 290, hex("#fbf3e4"), hex("#e6d6bc")));
-  k.p.drawPath(ankleZone.intersected(leg));
-  k.p.setPen(QPen(hex("#d6c2a0"), 2.5));
+  k.p.setClipPath(wrap, Qt::IntersectClip);
+  // turns round the shin (bowed, as round a cylinder) and the figure of
+  // eight over the instep
   k.p.setBrush(Qt::NoBrush);
-  for (int i = 0; i < 7; ++i) {
-    const double x = 240 + i * 24;
-    k.p.drawLine(QPointF(x, 160), QPointF(x + 60, 300));
+  for (int i = 0; i < 4; ++i) {
+    const double x = 262 + i * 20;
+    QPainterPath turn;
+    turn.moveTo(x, 190);
+    turn.quadTo(x + 18, 236, x + 8, 290);
+    k.p.setPen(QPen(alpha(hex("#c9b08a"), 0.8), 2.2, Qt::SolidLine, Qt::RoundCap));
+    k.p.drawPath(turn);
+    k.p.setPen(QPen(alpha(QColor(255, 255, 255), 0.8), 1.4, Qt::SolidLine, Qt::RoundCap));
+    k.p.drawPath(turn.translated(-3, 0));
+  }
+  for (int i = 0; i < 4; ++i) {
+    const double y = 150 + i * 22;
+    QPainterPath turn;
+    turn.moveTo(330, y + 40);
+    turn.quadTo(372, y + 26, 420, y - 6);
+    k.p.setPen(QPen(alpha(hex("#c9b08a"), 0.8), 2.2, Qt::SolidLine, Qt::RoundCap));
+    k.p.drawPath(turn);
+    k.p.setPen(QPen(alpha(QColor(255, 255, 255), 0.8), 1.4, Qt::SolidLine, Qt::RoundCap));
+    k.p.drawPath(turn.translated(0, -3));
+  }
+  QPainterPath cross;
+  cross.moveTo(336, 270);
+  cross.quadTo(360, 220, 410, 168);
+  k.p.setPen(QPen(alpha(hex("#c9b08a"), 0.8), 2.2, Qt::SolidLine, Qt::RoundCap));
+  k.p.drawPath(cross);
+  // the fine crepe texture
+  k.p.setPen(QPen(alpha(hex("#d9c6a6"), 0.45), 1));
+  for (int i = 0; i < 40; ++i) {
+    const double x = 250 + i * 4.5;
+    k.p.drawLine(QPointF(x, 140), QPointF(x + 10, 300));
   }
   k.p.setPen(Qt::NoPen);
   k.p.restore();
-  // toe nails
-  k.p.setBrush(lighter(skin, 0.4));
-  k.p.drawEllipse(QPointF(392, 116), 7, 4);
-  k.icePack(QPointF(150, 140), 120, 10);
+  // the clip holding the end
+  k.p.save();
+  k.p.translate(318, 236);
+  k.p.rotate(-18);
+  k.p.setBrush(hex("#b9c3cc"));
+  k.p.drawRoundedRect(QRectF(-9, -6, 18, 12), 2, 2);
+  k.p.setBrush(hex("#e8eef3"));
+  k.p.drawRoundedRect(QRectF(-7, -4, 14, 3), 1, 1);
+  k.p.restore();
+  k.icePack(QPointF(150, 130), 120, 10);
   k.sparkle(QPointF(460, 60), 9, QColor(255, 255, 255, 230));
 }
 
