@@ -37,30 +37,56 @@ void commonCold(Kit &k)
 void cough(Kit &k)
 {
   k.backdrop(kW, kH, pastel("#fbe3d2", "#f5cdb6", "#fff3ea", "#d8a888"));
-  k.bottle(QPointF(190, 318), 200, hex("#c9782e"), hex("#fff6e6"), hex("#4a7ab8"));
-  k.spoon(QPointF(310, 334), 160, -8, hex("#d23a3a"));
-  // lozenges
-  const QColor loz[] = {hex("#f6b13a"), hex("#e8763a"), hex("#f6b13a")};
-  for (int i = 0; i < 3; ++i) {
-    QPointF c(370 + i * 34, 306 - (i % 2) * 9);
-    QPainterPath l = ellipse(c, 16, 11);
-    k.drop(l, 0.3);
-    k.shaded(l, loz[i], 0.35, 0.15);
-    k.p.setBrush(alpha(QColor(255, 255, 255), 0.7));
-    k.p.drawEllipse(c + QPointF(-5, -4), 5, 2.5);
-  }
   // little puffs of a cough drifting across
-  for (int i = 0; i < 3; ++i) {
-    const QPointF c(300 + i * 52, 120 - i * 22);
-    const double r = 16 + i * 5;
+  k.p.setPen(Qt::NoPen);
+  for (int i = 0; i < 4; ++i) {
+    const QPointF c(300 + i * 50, 118 - i * 18 + (i % 2) * 8);
+    const double r = 15 + i * 5;
     QPainterPath puff;
     puff.addEllipse(c, r, r * 0.8);
     puff.addEllipse(c + QPointF(r * 0.7, r * 0.15), r * 0.7, r * 0.6);
     puff.addEllipse(c + QPointF(-r * 0.6, r * 0.25), r * 0.6, r * 0.5);
     puff.setFillRule(Qt::WindingFill);
     softShadow(k.p, puff.simplified(), QPointF(0, 4), 8, QColor(120, 80, 60, 40));
-    k.p.setBrush(QColor(255, 255, 255, 200 - i * 40));
+    k.p.setBrush(QColor(255, 255, 255, 215 - i * 35));
     k.p.drawPath(puff.simplified());
+  }
+  k.honeyJar(QPointF(312, 300), 100);
+  k.bottle(QPointF(172, 318), 200, hex("#c9782e"), hex("#fff6e6"), hex("#4a7ab8"));
+  // a drawn cough-mixture sign on the label: a little leaf
+  k.leaf(QPointF(160, 262), 26, -40, hex("#7bb36a"), 0.42);
+  k.spoon(QPointF(300, 340), 160, -8, hex("#d23a3a"));
+  // lozenges, one still in its twisted wrapper
+  const QColor loz[] = {hex("#f6b13a"), hex("#e8763a"), hex("#f6b13a")};
+  const QPointF at[] = {{394, 312}, {428, 302}, {464, 314}};
+  for (int i = 0; i < 3; ++i) {
+    const QPointF c = at[i];
+    QPainterPath l = ellipse(c, 16, 11);
+    k.drop(l, 0.3);
+    k.shaded(l, loz[i], 0.35, 0.15);
+    k.p.setBrush(alpha(QColor(255, 255, 255), 0.7));
+    k.p.drawEllipse(c + QPointF(-5, -4), 5, 2.5);
+  }
+  {
+    const QPointF c(448, 344);
+    QPainterPath w;
+    w.addEllipse(c, 17, 12);
+    for (int s : {-1, 1}) {
+      QPainterPath tail;
+      tail.moveTo(c + QPointF(s * 14, -3));
+      tail.lineTo(c + QPointF(s * 32, -12));
+      tail.quadTo(c + QPointF(s * 27, 0), c + QPointF(s * 32, 12));
+      tail.lineTo(c + QPointF(s * 14, 3));
+      tail.closeSubpath();
+      w.addPath(tail);
+    }
+    w.setFillRule(Qt::WindingFill);
+    w = w.simplified();
+    k.drop(w, 0.3);
+    k.shaded(w, hex("#f2a0b0"), 0.3, 0.15);
+    k.p.setBrush(alpha(QColor(255, 255, 255), 0.6));
+    for (int i = -1; i <= 1; ++i)
+      k.p.drawRect(QRectF(c.x() - 2 + i * 9, c.y() - 11, 3, 22));
   }
 }
 
