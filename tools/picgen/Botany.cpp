@@ -500,13 +500,67 @@ void Plate::flowerAt(QPointF at, double angleDeg, double r, const PlantTraits &s
     }
     break;
   }
+  case FlowerShape::Tubular: {
+    // a comfrey bell along +x: a slim tube swelling towards the mouth, a
+    // rim of five small turned-back lobes, pointed sepals at the base
+    p.rotate(angleDeg);
+    const double len = r * 1.45, base = r * 0.17, belly = r * 0.36, mouth = r * 0.3;
+    QPainterPath bell;
+    bell.moveTo(0, -base);
+    bell.cubicTo(QPointF(len * 0.35, -base * 1.1), QPointF(len * 0.6, -belly), QPointF(len * 0.82, -belly));
+    bell.cubicTo(QPointF(len * 0.92, -belly), QPointF(len * 0.95, -mouth), QPointF(len, -mouth * 1.25));
+    for (int i = 0; i < 3; ++i) {
+      const double y0 = -mouth * 1.25 + 2.5 * mouth * i / 3, y1 = -mouth * 1.25 + 2.5 * mouth * (i + 1) / 3;
+      bell.quadTo(QPointF(len + r * 0.16, (y0 + y1) / 2), QPointF(len, y1));
+    }
+    bell.cubicTo(QPointF(len * 0.95, mouth), QPointF(len * 0.92, belly), QPointF(len * 0.82, belly));
+    bell.cubicTo(QPointF(len * 0.6, belly), QPointF(len * 0.35, base * 1.1), QPointF(0, base));
+    bell.closeSubpath();
+    // round across the tube, paler towards the mouth
+    QLinearGradient g(0, -belly, 0, belly);
+    g.setColorAt(0, lighter(pet, 0.3));
+    g.setColorAt(0.35, lighter(pet, 0.08));
+    g.setColorAt(1, darker(pet, 0.28));
+    p.setBrush(g);
+    p.drawPath(bell);
+    if (s.petal2.isValid()) {
+      QLinearGradient tipG(len * 0.45, 0, len, 0);
+      tipG.setColorAt(0, alpha(s.petal2, 0));
+      tipG.setColorAt(1, alpha(s.petal2, 0.7));
+      p.setBrush(tipG);
+      p.drawPath(bell);
+    }
+    // the lengthwise folds and a highlight
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(alpha(darker(pet, 0.35), 0.35), 0.9, Qt::SolidLine, Qt::RoundCap));
+    for (int side : {-1, 1}) {
+      QPainterPath fold;
+      fold.moveTo(len * 0.2, side * base * 0.5);
+      fold.quadTo(QPointF(len * 0.7, side * belly * 0.62), QPointF(len * 0.98, side * mouth * 0.75));
+      p.drawPath(fold);
+    }
+    p.setPen(QPen(alpha(QColor(255, 255, 255), 0.5), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(len * 0.25, -base * 0.55), QPointF(len * 0.75, -belly * 0.6));
+    p.setPen(Qt::NoPen);
+    // the dark opening seen at the lip
+    p.setBrush(alpha(darker(pet, 0.45), 0.6));
+    p.drawEllipse(QPointF(len + r * 0.02, 0), r * 0.05, mouth * 0.8);
+    // sepals
+    p.setBrush(hex("#6f9a4e"));
+    for (int i = -1; i <= 1; ++i) {
+      p.save();
+      p.translate(-r * 0.05, 0);
+      p.rotate(i * 22);
+      p.drawPath(leafPath(r * 0.42, r * 0.065, 0.35, 1.0));
+      p.restore();
+    }
+    break;
+  }
   case FlowerShape::Bell:
-  case FlowerShape::Tubular:
   case FlowerShape::Pasque: {
     // drawn pointing along +x (the mouth at +x)
     p.rotate(angleDeg);
-    const bool tube = s.flower == FlowerShape::Tubular;
-    const double len = r * (tube ? 1.5 : 1.3), mouth = r * (tube ? 0.42 : s.flower == FlowerShape::Pasque ? 0.85 : 0.7);
+    const double len = r * 1.3, mouth = r * (s.flower == FlowerShape::Pasque ? 0.85 : 0.7);
     QPainterPath bell;
     bell.moveTo(0, -r * 0.22);
     bell.cubicTo(QPointF(len * 0.35, -r * 0.5), QPointF(len * 0.6, -mouth * 0.9), QPointF(len, -mouth));
@@ -849,13 +903,19 @@ void Plate::grow(const PlantTraits &s, QPointF foot)
         // a curled stalk from the tip with hanging bells
         QPainterPath curl;
         curl.moveTo(tip);
-        const QPointF end = tip + QPointF(s.flowerSize * 2.2, s.flowerSize * 0.2);
-        curl.cubicTo(tip + QPointF(s.flowerSize * 0.5, -s.flowerSize * 1.4), tip + QPointF(s.flowerSize * 2.4, -s.flowerSize * 1.2), end);
+        const QPointF end = tip + QPointF(s.flowerSize * 3.0, s.flowerSize * 0.5);
+        curl.cubicTo(tip + QPointF(s.flowerSize * 0.4, -s.flowerSize * 1.6), tip + QPointF(s.flowerSize * 3.2, -s.flowerSize * 1.5), end);
         stemLine(curl, 2, s.stem, s.hairy);
+        // each bell hangs on its own short pedicel, the youngest at the curl's end
         for (int k = 0; k < s.flowers; ++k) {
           const double t = 0.2 + 0.8 * k / std::max(1, s.flowers - 1);
           const QPointF q = curl.pointAtPercent(t);
-          flowerAt(q + QPointF(0, s.flowerSize * 0.1), 90 + rng.range(-25, 25), s.flowerSize * (0.8 + 0.2 * t), s, k);
+          const double a = 90 + (k - (s.flowers - 1) / 2.0) * 20 + rng.range(-6, 6);
+          const QPointF hang = polar(q, s.flowerSize * 0.32, deg(a - 25));
+          p.setPen(QPen(s.stem, 1.4, Qt::SolidLine, Qt::RoundCap));
+          p.drawLine(q, hang);
+          p.setPen(Qt::NoPen);
+          flowerAt(hang, a, s.flowerSize * (0.8 + 0.2 * t), s, k);
         }
         break;
       }

@@ -620,7 +620,7 @@ std::vector<PlantRemedy> plantTable()
                  s.stems = 2; s.height = 0.7; s.spread = 0.4; s.hairy = true; s.leaf = LeafShape::Lanceolate;
                  s.leafColor = hex("#4f7f3e"); s.leafLength = 105; s.leafWidth = 0.36; s.leaves = 4; s.leafAngle = 40;
                  s.flower = FlowerShape::Tubular; s.arrangement = Arrangement::Cyme; s.petal = hex("#9a5ab0"); s.petal2 = hex("#e6b8e6");
-                 s.flowerSize = 24; s.flowers = 5;
+                 s.flowerSize = 27; s.flowers = 5;
                }})});
   t.push_back({"tabacum", make({[](S s) {
                  s.stems = 1; s.height = 0.7; s.stemWidth = 6; s.hairy = true; s.leaf = LeafShape::Elliptic;
