@@ -427,43 +427,94 @@ void lycopodium(Plate &pl, const PlantTraits &)
 
 void podophyllum(Plate &pl, const PlantTraits &)
 {
-  const QPointF fork(270, 210);
+  const QPointF fork(270, 222);
   QPainterPath stem;
   stem.moveTo(kFoot);
   stem.quadTo(kFoot + QPointF(-5, -100), fork);
   pl.stemLine(stem, 5, hex("#7a9a4a"), false);
   pl.roots(kFoot, 30, hex("#a08060"));
-  auto umbrella = [&](QPointF c, double r, double tilt) {
+  // a leaf held flat like an umbrella on its stalk, seen a little from above:
+  // deeply cut into lobes, each cleft at its tip and drooping at the edge
+  auto umbrella = [&](QPointF c, double r, double turn, int lobes) {
     QPainterPath stalk;
     stalk.moveTo(fork);
-    stalk.quadTo((fork + c) / 2 + QPointF(0, -30), c);
+    stalk.quadTo(QPointF((fork.x() + c.x()) / 2, fork.y() - 10), c);
     pl.stemLine(stalk, 4, hex("#7a9a4a"), false);
-    pl.p.save();
-    pl.p.translate(c);
-    pl.p.rotate(tilt);
-    pl.p.scale(1.0, 0.42);
-    pl.p.setBrush(hex("#4e8c40"));
-    pl.p.drawEllipse(QPointF(0, 0), r * 0.5, r * 0.5);
-    for (int i = 0; i < 7; ++i) {
-      const double a = i * 360.0 / 7 + 10;
-      const bool front = std::sin(deg(a)) > 0;
-      pl.leaf(QPointF(0, 0), a, r, 0.62, LeafShape::Lobed, front ? hex("#4a8a3c") : hex("#64a452"));
+    const double tiltY = 0.36, droop = 0.42 * r;
+    auto project = [&](double d, double v, double a) {
+      const double X = d * std::cos(a) - v * std::sin(a), Y = d * std::sin(a) + v * std::cos(a);
+      const double t = d / r;
+      return c + QPointF(X, Y * tiltY + droop * t * t);
+    };
+    struct Lobe { double a; QPainterPath path; QPointF tip; };
+    std::vector<Lobe> all;
+    for (int i = 0; i < lobes; ++i) {
+      const double a = deg(turn + i * 360.0 / lobes);
+      const double len = r * (0.92 + 0.08 * std::sin(i * 2.1));
+      const double hw = len * 0.23;
+      std::vector<QPointF> pts;
+      // along one edge out to the tip, the cleft, and back along the other
+      const int n = 10;
+      for (int k = 0; k <= n; ++k) {
+        const double u = 0.05 + 0.9 * k / n;
+        const double w = hw * std::pow(std::sin(kPi * std::min(1.0, u * 0.62 + 0.08)), 0.9) * (1 + 0.12 * std::sin(u * 19 + i));
+        pts.push_back(project(len * u, -w, a));
+      }
+      pts.push_back(project(len * 1.0, -hw * 0.28, a));
+      pts.push_back(project(len * 0.84, 0, a));
+      pts.push_back(project(len * 1.0, hw * 0.28, a));
+      for (int k = n; k >= 0; --k) {
+        const double u = 0.05 + 0.9 * k / n;
+        const double w = hw * std::pow(std::sin(kPi * std::min(1.0, u * 0.62 + 0.08)), 0.9) * (1 + 0.12 * std::sin(u * 23 + i * 1.7));
+        pts.push_back(project(len * u, w, a));
+      }
+      all.push_back({a, smoothClosed(pts), project(len * 0.8, 0, a)});
     }
-    pl.p.restore();
+    // back lobes first
+    std::sort(all.begin(), all.end(), [](const Lobe &x, const Lobe &y) { return std::sin(x.a) < std::sin(y.a); });
+    const QColor leafCol = hex("#4e8c40");
+    for (const Lobe &l : all) {
+      const double front = (std::sin(l.a) + 1) / 2;   // 0 at the back .. 1 in front
+      const QColor col = mix(lighter(leafCol, 0.16), darker(leafCol, 0.04), front);
+      softShadow(pl.p, l.path, QPointF(1, 3), 4, QColor(30, 50, 20, 60));
+      QLinearGradient g(c, l.tip);
+      g.setColorAt(0, lighter(col, 0.08));
+      g.setColorAt(1, darker(col, 0.1 + 0.1 * front));
+      pl.p.setBrush(g);
+      pl.p.drawPath(l.path);
+      // midrib and a few side veins
+      pl.p.setBrush(Qt::NoBrush);
+      pl.p.setPen(QPen(alpha(lighter(leafCol, 0.45), 0.75), 1.2, Qt::SolidLine, Qt::RoundCap));
+      pl.p.drawLine(c, l.tip);
+      pl.p.setPen(QPen(alpha(lighter(leafCol, 0.4), 0.45), 0.8, Qt::SolidLine, Qt::RoundCap));
+      for (int k = 1; k <= 3; ++k) {
+        const QPointF on = c + (l.tip - c) * (k / 4.0);
+        for (int side : {-1, 1}) {
+          const QPointF dir = QPointF(std::cos(l.a + side * 0.6), std::sin(l.a + side * 0.6) * tiltY);
+          pl.p.drawLine(on, on + dir * (r * 0.12));
+        }
+      }
+      pl.p.setPen(Qt::NoPen);
+    }
+    // where the stalk meets the leaf
+    pl.p.setBrush(lighter(leafCol, 0.25));
+    pl.p.drawEllipse(c, 3.5, 2.2);
   };
-  umbrella(QPointF(170, 150), 95, -8);
-  umbrella(QPointF(380, 130), 105, 6);
+  umbrella(QPointF(180, 142), 100, 8, 7);
+  umbrella(QPointF(372, 124), 110, -14, 7);
+  // the single nodding flower hangs below, in the fork between the two stalks
   PlantTraits fl;
   fl.flower = FlowerShape::Cup;
   fl.petal = hex("#fbfaf2");
   fl.petal2 = hex("#e8e0c8");
   fl.centre = hex("#e8c040");
   fl.petals = 6;
-  pl.p.setPen(QPen(hex("#7a9a4a"), 2));
-  pl.p.drawLine(fork, fork + QPointF(12, 40));
-  pl.p.setPen(Qt::NoPen);
-  pl.flower(fork + QPointF(14, 52), 80, 26, fl);
-  pl.berry(QPointF(330, 350), 22, hex("#e8c83a"), false);
+  QPainterPath ped;
+  ped.moveTo(fork);
+  ped.quadTo(fork + QPointF(18, 6), fork + QPointF(16, 38));
+  pl.stemLine(ped, 2, hex("#7a9a4a"), false);
+  pl.flower(fork + QPointF(16, 52), 80, 26, fl);
+  pl.berry(QPointF(330, 362), 18, hex("#e8c83a"), false);
 }
 
 // ------------------------------------------------------------ the plants
