@@ -460,7 +460,11 @@ void Plate::flowerAt(QPointF at, double angleDeg, double r, const PlantTraits &s
       g.setColorAt(0.6, pet);
       g.setColorAt(1, lighter(pet, 0.12));
       p.setBrush(g);
+      // pale petals get a fine edge so that they stand out from the plate
+      if (pet.lightness() > 200)
+        p.setPen(QPen(alpha(darker(mix(pet, s.centre, 0.3), 0.35), 0.55), r > 14 ? 0.9 : 0.7));
       p.drawPath(pp);
+      p.setPen(Qt::NoPen);
       if (s.petal2.isValid() && !star) {
         p.setPen(QPen(alpha(s.petal2, 0.7), 0.9));
         p.drawLine(QPointF(r * 0.15, 0), QPointF(r * 0.75, 0));
@@ -700,7 +704,10 @@ void Plate::flowerAt(QPointF at, double angleDeg, double r, const PlantTraits &s
       p.save();
       p.rotate(20 + i * 50);
       p.setBrush(pet);
+      if (pet.lightness() > 200)
+        p.setPen(QPen(alpha(darker(pet2, 0.1), 0.45), 0.7));
       p.drawPath(petalPath(r, r * 0.4, 0.65, 0.25));
+      p.setPen(Qt::NoPen);
       p.setPen(QPen(pet2, 0.8));
       p.drawLine(QPointF(r * 0.1, 0), QPointF(r * 0.7, 0));
       p.drawLine(QPointF(r * 0.1, 0), QPointF(r * 0.6, r * 0.15));

@@ -595,7 +595,7 @@ std::vector<PlantRemedy> plantTable()
                  s.stems = 4; s.height = 0.55; s.spread = 0.3; s.branching = true; s.stemWidth = 2.2; s.stem = hex("#7a5a4a");
                  s.leaf = LeafShape::Serrated; s.leafColor = hex("#5a8a48"); s.leafLength = 32; s.leafWidth = 0.65; s.leaves = 5;
                  s.opposite = true; s.flower = FlowerShape::Tiny; s.arrangement = Arrangement::Axillary; s.petal = QColor(255, 255, 255);
-                 s.petal2 = hex("#7a5ac8"); s.centre = hex("#f5d02a"); s.flowerSize = 17; s.flowers = 4;
+                 s.petal2 = hex("#7a5ac8"); s.centre = hex("#f5d02a"); s.flowerSize = 24; s.flowers = 3;
                }})});
   t.push_back({"gelsemium", make({[](S s) {
                  s.stems = 2; s.height = 0.8; s.spread = 0.5; s.curve = 0.35; s.stem = hex("#6a7a3a"); s.stemWidth = 3;
@@ -624,7 +624,7 @@ std::vector<PlantRemedy> plantTable()
                  s.stems = 3; s.height = 0.64; s.spread = 0.3; s.stem = hex("#7a4a30"); s.stemWidth = 3.5; s.leaf = LeafShape::Linear;
                  s.leafColor = hex("#3a5a30"); s.leafLength = 50; s.leafWidth = 0.14; s.leaves = 10; s.leafAngle = 40;
                  s.flower = FlowerShape::Cup; s.arrangement = Arrangement::Cluster; s.petal = QColor(255, 255, 255);
-                 s.centre = hex("#f0e6c0"); s.flowerSize = 13; s.flowers = 12; s.hairy = true;
+                 s.centre = hex("#e8d890"); s.flowerSize = 17; s.flowers = 10; s.hairy = true;
                }})});
   t.push_back({"lycopodium", {}, nullptr, false, lycopodium});
   t.push_back({"nux-vomica", make({[](S s) {
@@ -688,8 +688,8 @@ std::vector<PlantRemedy> plantTable()
   t.push_back({"veratrum", make({[](S s) {
                  s.stems = 1; s.height = 0.78; s.stemWidth = 6; s.leaf = LeafShape::Pleated; s.leafColor = hex("#6a9a4a");
                  s.leafLength = 100; s.leafWidth = 0.5; s.leaves = 6; s.leafAngle = 40; s.leafTop = 0.6; s.flower = FlowerShape::Star;
-                 s.arrangement = Arrangement::Panicle; s.petal = hex("#d8e0b0"); s.centre = hex("#a8b060"); s.petals = 6;
-                 s.flowerSize = 13; s.flowers = 8;
+                 s.arrangement = Arrangement::Panicle; s.petal = hex("#dfe8b4"); s.centre = hex("#8a9a40"); s.petals = 6;
+                 s.flowerSize = 18; s.flowers = 8;
                }})});
   return t;
 }
