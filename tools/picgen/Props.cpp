@@ -2418,39 +2418,76 @@ void Kit::figure(QPointF feet, double h, const QColor &skin, const QColor &hairC
   const double headR = h * (child ? 0.16 : 0.13);
   const double shoulderY = feet.y() - h * (child ? 0.66 : 0.72), hipY = feet.y() - h * (child ? 0.34 : 0.38);
   const double sw = h * (child ? 0.17 : 0.19);  // half shoulder width
-  // legs
+  // legs, tapering a little towards the ankle
   const QColor shoe(70, 60, 70);
+  auto legPath = [&](double cx, double top, double wTop, double wBottom) {
+    QPainterPath l;
+    l.moveTo(cx - wTop / 2, top);
+    l.cubicTo(QPointF(cx - wTop / 2, top + (feet.y() - top) * 0.5), QPointF(cx - wBottom / 2, feet.y() - (feet.y() - top) * 0.3),
+              QPointF(cx - wBottom / 2, feet.y() - 3));
+    l.quadTo(QPointF(cx, feet.y() + 2), QPointF(cx + wBottom / 2, feet.y() - 3));
+    l.cubicTo(QPointF(cx + wBottom / 2, feet.y() - (feet.y() - top) * 0.3), QPointF(cx + wTop / 2, top + (feet.y() - top) * 0.5),
+              QPointF(cx + wTop / 2, top));
+    l.closeSubpath();
+    return l;
+  };
   if (skirt) {
-    p.setBrush(skin);
-    p.drawRoundedRect(QRectF(feet.x() - sw * 0.5, hipY, sw * 0.34, feet.y() - hipY), 5, 5);
-    p.drawRoundedRect(QRectF(feet.x() + sw * 0.16, hipY, sw * 0.34, feet.y() - hipY), 5, 5);
+    QPainterPath legs = legPath(feet.x() - sw * 0.33, hipY, sw * 0.36, sw * 0.26);
+    legs.addPath(legPath(feet.x() + sw * 0.33, hipY, sw * 0.36, sw * 0.26));
+    p.setBrush(vgrad(hipY, feet.y(), skin, darker(skin, 0.08)));
+    p.drawPath(legs);
   } else {
-    QPainterPath legs;
-    legs.addRoundedRect(QRectF(feet.x() - sw * 0.55, hipY - 4, sw * 0.5, feet.y() - hipY), 6, 6);
-    legs.addRoundedRect(QRectF(feet.x() + sw * 0.05, hipY - 4, sw * 0.5, feet.y() - hipY), 6, 6);
+    QPainterPath legs = legPath(feet.x() - sw * 0.3, hipY - 4, sw * 0.56, sw * 0.44);
+    legs.addPath(legPath(feet.x() + sw * 0.3, hipY - 4, sw * 0.56, sw * 0.44));
     legs.setFillRule(Qt::WindingFill);
     shaded(legs.simplified(), bottom, 0.15, 0.12);
+    // the seam between the legs
+    p.setPen(QPen(alpha(darker(bottom, 0.3), 0.5), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(feet.x(), hipY + h * 0.04), QPointF(feet.x(), hipY + h * 0.1));
+    p.setPen(Qt::NoPen);
   }
   p.setBrush(shoe);
-  p.drawEllipse(QPointF(feet.x() - sw * 0.35, feet.y()), sw * 0.36, sw * 0.16);
-  p.drawEllipse(QPointF(feet.x() + sw * 0.35, feet.y()), sw * 0.36, sw * 0.16);
-  // body
+  p.drawEllipse(QPointF(feet.x() - sw * 0.36, feet.y()), sw * 0.34, sw * 0.15);
+  p.drawEllipse(QPointF(feet.x() + sw * 0.36, feet.y()), sw * 0.34, sw * 0.15);
+  // body: rounded shoulders, a gentle waist, a soft hem
+  const double x = feet.x();
+  const double waistY = skirt ? hipY - h * 0.08 : hipY - h * 0.12;
   QPainterPath body;
-  body.moveTo(feet.x() - sw, shoulderY + h * 0.05);
-  body.quadTo(feet.x() - sw, shoulderY, feet.x() - sw * 0.6, shoulderY);
-  body.lineTo(feet.x() + sw * 0.6, shoulderY);
-  body.quadTo(feet.x() + sw, shoulderY, feet.x() + sw, shoulderY + h * 0.05);
+  body.moveTo(x - sw * 0.5, shoulderY);
+  body.quadTo(QPointF(x, shoulderY + h * 0.035), QPointF(x + sw * 0.5, shoulderY));   // neckline
+  body.cubicTo(QPointF(x + sw * 0.9, shoulderY - h * 0.004), QPointF(x + sw * 1.03, shoulderY + h * 0.03), QPointF(x + sw * 1.0, shoulderY + h * 0.09));
   if (skirt) {
-    body.lineTo(feet.x() + sw * 0.85, hipY - h * 0.08);
-    body.lineTo(feet.x() + sw * 1.3, hipY + h * 0.12);
-    body.quadTo(feet.x(), hipY + h * 0.16, feet.x() - sw * 1.3, hipY + h * 0.12);
-    body.lineTo(feet.x() - sw * 0.85, hipY - h * 0.08);
+    body.cubicTo(QPointF(x + sw * 0.96, shoulderY + h * 0.16), QPointF(x + sw * 0.74, waistY - h * 0.06), QPointF(x + sw * 0.76, waistY));
+    body.cubicTo(QPointF(x + sw * 0.8, waistY + h * 0.08), QPointF(x + sw * 1.25, hipY + h * 0.06), QPointF(x + sw * 1.32, hipY + h * 0.12));
+    body.cubicTo(QPointF(x + sw * 0.9, hipY + h * 0.17), QPointF(x - sw * 0.9, hipY + h * 0.17), QPointF(x - sw * 1.32, hipY + h * 0.12));
+    body.cubicTo(QPointF(x - sw * 1.25, hipY + h * 0.06), QPointF(x - sw * 0.8, waistY + h * 0.08), QPointF(x - sw * 0.76, waistY));
+    body.cubicTo(QPointF(x - sw * 0.74, waistY - h * 0.06), QPointF(x - sw * 0.96, shoulderY + h * 0.16), QPointF(x - sw * 1.0, shoulderY + h * 0.09));
   } else {
-    body.lineTo(feet.x() + sw * 0.85, hipY + h * 0.02);
-    body.lineTo(feet.x() - sw * 0.85, hipY + h * 0.02);
+    body.cubicTo(QPointF(x + sw * 0.98, shoulderY + h * 0.18), QPointF(x + sw * 0.84, waistY - h * 0.04), QPointF(x + sw * 0.86, waistY));
+    body.cubicTo(QPointF(x + sw * 0.88, waistY + h * 0.06), QPointF(x + sw * 0.9, hipY), QPointF(x + sw * 0.88, hipY + h * 0.02));
+    body.quadTo(QPointF(x, hipY + h * 0.06), QPointF(x - sw * 0.88, hipY + h * 0.02));
+    body.cubicTo(QPointF(x - sw * 0.9, hipY), QPointF(x - sw * 0.88, waistY + h * 0.06), QPointF(x - sw * 0.86, waistY));
+    body.cubicTo(QPointF(x - sw * 0.84, waistY - h * 0.04), QPointF(x - sw * 0.98, shoulderY + h * 0.18), QPointF(x - sw * 1.0, shoulderY + h * 0.09));
   }
+  body.cubicTo(QPointF(x - sw * 1.03, shoulderY + h * 0.03), QPointF(x - sw * 0.9, shoulderY - h * 0.004), QPointF(x - sw * 0.5, shoulderY));
   body.closeSubpath();
   shaded(body, top, 0.18, 0.14);
+  // a soft fold at the waist and a lighter collar line
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(alpha(darker(top, 0.25), 0.35), std::max(1.0, h * 0.006), Qt::SolidLine, Qt::RoundCap));
+  QPainterPath fold;
+  fold.moveTo(x - sw * 0.7, waistY + h * 0.01);
+  fold.quadTo(QPointF(x, waistY + h * 0.035), QPointF(x + sw * 0.7, waistY + h * 0.01));
+  p.drawPath(fold);
+  p.setPen(QPen(alpha(lighter(top, 0.4), 0.6), std::max(1.2, h * 0.008), Qt::SolidLine, Qt::RoundCap));
+  QPainterPath collar;
+  collar.moveTo(x - sw * 0.5, shoulderY + h * 0.004);
+  collar.quadTo(QPointF(x, shoulderY + h * 0.04), QPointF(x + sw * 0.5, shoulderY + h * 0.004));
+  p.drawPath(collar);
+  p.setPen(Qt::NoPen);
+  p.restore();
   // neck and head
   p.setBrush(darker(skin, 0.08));
   p.drawRect(QRectF(feet.x() - headR * 0.3, shoulderY - headR * 0.5, headR * 0.6, headR * 0.6));
