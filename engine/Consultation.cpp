@@ -68,6 +68,26 @@ void AnswerPrevious() {
   bClickedYes = false;
 }
 
+bool AnswerLetter(QChar letter, Step* step) {
+  switch (letter.toLatin1()) {
+    case 'y':
+      *step = AnswerYes();
+      return true;
+    case 'n':
+      *step = AnswerNo();
+      return true;
+    case 'd':
+      *step = AnswerDontKnow();
+      return true;
+    case 'p':
+      AnswerPrevious();
+      *step = Step::ShowQuestion;
+      return true;
+    default:
+      return false;
+  }
+}
+
 void StartAgain() {
   SelConditions.clear();
   ClearRemScores();

@@ -25,6 +25,11 @@ Step AnswerNo();
 // Steps back one question; a Yes given just before is taken back with it.
 void AnswerPrevious();
 
+// One answer given as a letter, as the command-line tools take them: y Yes,
+// n No, d Don't know, p Previous (which always shows a question). Returns false
+// for any other letter, which answers nothing.
+bool AnswerLetter(QChar letter, Step* step);
+
 // Start Again: a new, empty consultation.
 void StartAgain();
 

@@ -44,25 +44,13 @@ void Answer(const ConditionAnswers& c) {
                         .arg(c.condition)
                         .arg(i)
                         .arg(c.answers, c.answers.mid(i))};
-    switch (c.answers.at(i).toLatin1()) {
-      case 'y':
-        ended = AnswerYes() == Step::QuestionsEnded;
-        break;
-      case 'n':
-        ended = AnswerNo() == Step::QuestionsEnded;
-        break;
-      case 'd':
-        ended = AnswerDontKnow() == Step::QuestionsEnded;
-        break;
-      case 'p':
-        AnswerPrevious();
-        break;
-      default:
-        throw Failure{
-            QStringLiteral("unknown answer \"%1\" for \"%2\": use y (Yes), n (No), d (Don't know), p (Previous)")
-                .arg(c.answers.at(i))
-                .arg(c.condition)};
-    }
+    Step step = Step::ShowQuestion;
+    if (!AnswerLetter(c.answers.at(i), &step))
+      throw Failure{
+          QStringLiteral("unknown answer \"%1\" for \"%2\": use y (Yes), n (No), d (Don't know), p (Previous)")
+              .arg(c.answers.at(i))
+              .arg(c.condition)};
+    ended = step == Step::QuestionsEnded;
   }
   if (!ended)
     throw Failure{

@@ -78,13 +78,7 @@ bool Consult(const QString& assignment, bool further) {
   const QString answers = assignment.mid(eq + 1);
   for (int i = 0; i < answers.size(); ++i) {
     Module1::Step step = Module1::Step::ShowQuestion;
-    switch (answers[i].toLatin1()) {
-      case 'y': step = Module1::AnswerYes(); break;
-      case 'n': step = Module1::AnswerNo(); break;
-      case 'd': step = Module1::AnswerDontKnow(); break;
-      case 'p': Module1::AnswerPrevious(); break;
-      default: return false;
-    }
+    if (!Module1::AnswerLetter(answers[i], &step)) return false;
     if (step == Module1::Step::QuestionsEnded) return i == answers.size() - 1;
   }
   return false;
