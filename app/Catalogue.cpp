@@ -79,6 +79,29 @@ QString Catalogue::Translated(const char* id, const QString& english) {
   return translated.isEmpty() || translated == QLatin1String(id) ? english : translated;
 }
 
+QString Catalogue::UrgentNowHeading() {
+  return Translated("Urgent.NowHeading", QStringLiteral("Get help now"));
+}
+
+QString Catalogue::UrgentTodayHeading() {
+  return Translated("Urgent.TodayHeading", QStringLiteral("See a doctor today"));
+}
+
+QString Catalogue::UrgentNoticeIntro() {
+  return Translated("Urgent.NoticeIntro", QStringLiteral("You answered Yes to:"));
+}
+
+QString Catalogue::UrgentNoticeNow() {
+  return Translated("Urgent.NoticeNow",
+                    QStringLiteral("This can be serious: call the emergency services or go to hospital now. "
+                                   "A remedy is no substitute for medical help."));
+}
+
+QString Catalogue::UrgentNoticeToday() {
+  return Translated("Urgent.NoticeToday",
+                    QStringLiteral("Please see a doctor today. A remedy is no substitute for medical help."));
+}
+
 bool Catalogue::InstallTranslations(const QString& language) {
   // Translators installed for an earlier language give way to the new ones.
   static QTranslator* installed[2] = {nullptr, nullptr};

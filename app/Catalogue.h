@@ -29,6 +29,15 @@ class Catalogue {
   // found.
   static bool InstallTranslations(const QString& language);
 
+  // The texts of the urgent signs, beyond the 36 entries: the two levels'
+  // headings (the advice dialog's title, the notice's heading) and the
+  // notice that the results and the chart carry while a sign stands.
+  static QString UrgentNowHeading();
+  static QString UrgentTodayHeading();
+  static QString UrgentNoticeIntro();
+  static QString UrgentNoticeNow();
+  static QString UrgentNoticeToday();
+
 #define PELMO_ENTRY(n)                                    \
   static QString n(const QString& language = QString()) { \
     return Lookup(QStringLiteral(#n), language);          \

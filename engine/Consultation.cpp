@@ -16,7 +16,9 @@ void OpenQuestions() {
 }
 
 Step AnswerYes() {
-  AddUpRemedies();
+  // An urgent sign scores nothing: its advice is shown instead, and the walk
+  // goes on as after any Yes.
+  if (!RecordUrgentSign()) AddUpRemedies();
   GetNextQuestionNo(true);
   CurrentQuestion = NxtQNo;
   if (CurrentQuestion > NoOfQuestions || CurrentQuestion == kEndMarker) {
@@ -62,7 +64,7 @@ Step AnswerNo() {
 void AnswerPrevious() {
   if (CurrentQuestion != 1) {
     GetPreviousQuestionNo();
-    if (bClickedYes) DeductRemedies();
+    if (bClickedYes && !TakeBackUrgentSign()) DeductRemedies();
   }
   ObtainQuestions();
   bClickedYes = false;
@@ -96,6 +98,7 @@ void StartAgain() {
     for (qint64 j = 0; j <= aQuestions.lastColumn(); ++j) aQuestions(i, j).clear();
   aQuestions.resize(0, 0);
   QValues.clear();
+  ClearUrgentSigns();
 }
 
 void AddCondition() {

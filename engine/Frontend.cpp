@@ -16,6 +16,10 @@ Frontend* g_frontend = &g_silent;
 
 }  // namespace
 
+void Frontend::ShowUrgentAdvice(UrgentLevel, const QString& heading, const QString& text) {
+  ShowMessage(heading + QStringLiteral("\n\n") + text);
+}
+
 void SetFrontend(Frontend* frontend) {
   g_frontend = frontend ? frontend : &g_silent;
 }

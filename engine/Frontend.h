@@ -13,6 +13,9 @@ enum class WindowId { Window1, Splash, wAcute, wDisclaimer, wQuestions, wResults
 
 enum class DialogButton { Action, Alternate, Cancel };
 
+// How soon an urgent sign needs medical help.
+enum class UrgentLevel { Now, Today };
+
 class Frontend {
  public:
   virtual ~Frontend() = default;
@@ -21,6 +24,10 @@ class Frontend {
   // A modal question with the question icon, an action and an alternate
   // button; the cancel button is hidden.
   virtual DialogButton AskQuestion(const QString& message, const QString& action, const QString& alternate) = 0;
+  // The advice of an urgent sign, shown at once with one OK button: a warning
+  // for `Now`, information for `Today`, under the level's heading. Without an
+  // override it is shown as a simple message.
+  virtual void ShowUrgentAdvice(UrgentLevel level, const QString& heading, const QString& text);
   // Window flow that the engine drives: show (non-modal) and close.
   virtual void ShowWindow(WindowId window) = 0;
   virtual void CloseWindow(WindowId window) = 0;

@@ -21,6 +21,7 @@ CheckedArray<qint64> PrevQs(kMaxQuestionNo + 1, 0);
 bool bClickedYes = false;
 CheckedArray<qint64> RemedyScores;
 CheckedArray<tQuestionRef> QValues;
+CheckedArray<tUrgentSignRef> UrgentSigns;
 CheckedArray<qint64> BestRem(kLeading, 0);
 CheckedArray<qint64> BestRemScore(kLeading, 0);
 bool Strongly = false;
@@ -56,6 +57,7 @@ void InitGlobals() {
   bClickedYes = false;
   RemedyScores.clear();
   QValues.clear();
+  UrgentSigns.clear();
   BestRem = CheckedArray<qint64>(kLeading, 0);
   BestRemScore = CheckedArray<qint64>(kLeading, 0);
   Strongly = false;

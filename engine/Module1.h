@@ -54,6 +54,8 @@ extern CheckedArray<qint64> PrevQs;
 extern bool bClickedYes;
 extern CheckedArray<qint64> RemedyScores;
 extern CheckedArray<tQuestionRef> QValues;
+// The urgent signs that stand: every Yes to an urgent-sign question, in order.
+extern CheckedArray<tUrgentSignRef> UrgentSigns;
 extern CheckedArray<qint64> BestRem;
 extern CheckedArray<qint64> BestRemScore;
 extern bool Strongly;
@@ -84,6 +86,24 @@ void ShowResults();
 void AddUpRemedies();
 void DeductRemedies();
 void ClearRemScores();
+
+// Urgent signs.
+// After a Yes: when the current question is an urgent sign of the condition,
+// records it, shows its advice through the frontend and returns true (the Yes
+// then scores nothing); false otherwise, and always without the UrgentSigns table.
+bool RecordUrgentSign();
+// After Previous back over a Yes: takes back the sign that Yes recorded for the
+// current question; false when that Yes was no urgent sign.
+bool TakeBackUrgentSign();
+void ClearUrgentSigns();
+// Whether any standing sign calls for help now (rather than today).
+bool UrgentNow();
+// The standing signs once each, in the order first reported.
+CheckedArray<tUrgentSignRef> DistinctUrgentSigns();
+// The notice for the results and the chart: the heading of the most urgent
+// level, the reported signs and what to do; empty while no sign stands.
+QString UrgentNoticeHeading();
+QString UrgentNoticeText();
 
 // Ranking.
 void GetBestRemedy();

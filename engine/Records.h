@@ -23,7 +23,21 @@ class tRem {
   QString name;
 };
 
+// One urgent sign that a Yes reported: a question whose Yes calls for medical
+// help rather than a remedy. Level is "now" (emergency services, hospital) or
+// "today" (a doctor today).
+class tUrgentSign {
+ public:
+  QString sCondition;
+  qint64 QuestionNo = 0;
+  QString sQuestion;
+  QString Level;
+  QString Advice;
+  bool isNow() const { return Level != QLatin1String("today"); }
+};
+
 using tQuestionRef = std::shared_ptr<tQuestion>;
+using tUrgentSignRef = std::shared_ptr<tUrgentSign>;
 using tRemRef = std::shared_ptr<tRem>;
 
 }  // namespace Module1

@@ -34,7 +34,23 @@ inline constexpr SchemaColumn kSchemaColumns[] = {
     {"RemedyConditionInfo", "Information", "TEXT"},
 };
 
-// The same schema as SQL.
+// The urgent signs: questions whose Yes calls for medical help instead of a
+// remedy, with the level ("now" or "today") and the advice to show at once.
+// A table of its own beside the five above; a knowledge base without it has
+// no urgent signs and works exactly as before.
+inline constexpr char kUrgentSignsTable[] = "UrgentSigns";
+inline constexpr SchemaColumn kUrgentSignColumns[] = {
+    {"UrgentSigns", "Description", "TEXT"},
+    {"UrgentSigns", "QuestionNo", "INTEGER"},
+    {"UrgentSigns", "Level", "TEXT"},
+    {"UrgentSigns", "Advice", "TEXT"},
+};
+inline constexpr char kUrgentNow[] = "now";      // call the emergency services or go to hospital now
+inline constexpr char kUrgentToday[] = "today";  // see a doctor today
+inline constexpr char kUrgentSignsSql[] =
+    "CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT, Advice TEXT);\n";
+
+// The same schema as SQL (the five tables; the urgent signs are kUrgentSignsSql).
 inline constexpr char kSchemaSql[] = R"sql(
 CREATE TABLE Conditions (Description TEXT, NoOfQuestions INTEGER);
 CREATE TABLE Questions (Description TEXT, QuestionNo INTEGER, TheQuestion TEXT, QuestionValue INTEGER,

@@ -105,4 +105,12 @@ Statement S15_InfoRemedy(qint64 remedyNo) {
   return remedyRow(remedyNo);
 }
 
+Statement UrgentSign(const QString& condition, qint64 questionNo) {
+  const QString head = QStringLiteral("select * from UrgentSigns where Description=");
+  return Statement{
+      head + DQ + condition + DQ + QStringLiteral(" and QuestionNo=") + num(questionNo) + QStringLiteral(";"),
+      head + QStringLiteral("? and QuestionNo=?;"),
+      {condition, questionNo}};
+}
+
 }  // namespace kb

@@ -37,4 +37,8 @@ Statement S13_LinksWithRemedies();
 Statement S14_RemedyConditionInfo(const QString& condition, qint64 remedyNo);
 Statement S15_InfoRemedy(qint64 remedyNo);
 
+// Beyond the fifteen: the urgent sign of a question, if it is one. Knowledge
+// bases without the UrgentSigns table fail it, which reads as no sign.
+Statement UrgentSign(const QString& condition, qint64 questionNo);
+
 }  // namespace kb

@@ -40,8 +40,17 @@ class RecordingFrontend : public Module1::Frontend {
   QStringList questions;
   std::vector<std::pair<bool, Module1::WindowId>> windows;  // (shown?, window)
   std::vector<Module1::DialogButton> answers;               // next answers to questions
+  struct Advice {
+    Module1::UrgentLevel level;
+    QString heading;
+    QString text;
+  };
+  std::vector<Advice> advice;  // urgent signs' advice, in order
 
   void ShowMessage(const QString& text) override { messages << text; }
+  void ShowUrgentAdvice(Module1::UrgentLevel level, const QString& heading, const QString& text) override {
+    advice.push_back({level, heading, text});
+  }
   Module1::DialogButton AskQuestion(const QString& message, const QString&, const QString&) override;
   void ShowWindow(Module1::WindowId w) override { windows.emplace_back(true, w); }
   void CloseWindow(Module1::WindowId w) override { windows.emplace_back(false, w); }

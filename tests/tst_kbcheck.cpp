@@ -26,6 +26,19 @@ INSERT INTO RemedyConditionInfo VALUES ('%1', 1, 'Sudden.'), ('%1', 2, 'Red.'), 
       .arg(fever, teething);
 }
 
+// The baseline with an urgent sign in each condition: Fever 3 -> 4, "now",
+// -> 5 (past the end); Teething 2 Yes -> 3, "today", -> 99.
+QString WithSigns(const QString& fever = QStringLiteral("Fever"),
+                  const QString& teething = QStringLiteral("Teething")) {
+  return Baseline(fever, teething) + QStringLiteral(R"sql(
+UPDATE Conditions SET NoOfQuestions=NoOfQuestions+1;
+INSERT INTO Questions VALUES ('%1', 4, 'Floppy?', 1, 5, 0), ('%2', 3, 'Rash?', 1, 99, 0);
+CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT, Advice TEXT);
+INSERT INTO UrgentSigns VALUES ('%1', 4, 'now', 'Call 112 now.'), ('%2', 3, 'today', 'See a doctor today.');
+)sql")
+                                         .arg(fever, teething);
+}
+
 const QStringList kRemedyImages{"Aconite", "Belladonna", "Chamomilla"};
 
 // Applies one fault: files to remove and files to add ("path" or "path=content").
@@ -78,6 +91,10 @@ class TestKbCheck : public QObject {
   void languagesDiffer_data();
   void languagesDiffer();
   void nothingToCheck();
+  void urgentSigns_data();
+  void urgentSigns();
+  void urgentSignsInEveryLanguage_data();
+  void urgentSignsInEveryLanguage();
 };
 
 void TestKbCheck::soundFolderPasses_data() {
@@ -332,6 +349,97 @@ void TestKbCheck::nothingToCheck() {
   r = tools::Run(tools::kKbTool, {"check", tmp.path()});
   QVERIFY2(r.out.contains("holds no knowledge base"), qPrintable(r.out));
   QCOMPARE(r.status, 2);
+}
+
+void TestKbCheck::urgentSigns_data() {
+  QTest::addColumn<QString>("sql");
+  QTest::addColumn<QStringList>("options");
+  QTest::addColumn<QString>("expected");  // empty: no problems
+  const QStringList none;
+  QTest::newRow("a sign in every condition") << WithSigns() << none << QString();
+  QTest::newRow("written before urgent signs: checked without them") << Baseline() << none << QString();
+  QTest::newRow("a condition without a sign")
+      << Baseline() + "CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT, Advice TEXT);"
+      << none << "en: condition \"Fever\": the condition has no urgent sign";
+  QTest::newRow("a condition without a sign, let pass")
+      << Baseline() + "CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT, Advice TEXT);"
+      << QStringList{"--allow-missing-urgent"} << QString();
+  QTest::newRow("a sign that links a remedy")
+      << WithSigns() + "INSERT INTO RemsForAQuestion VALUES ('Fever', 4, 1)" << none
+      << "en: condition \"Fever\", question 4: the question is an urgent "
+         "sign but links remedies";
+  QTest::newRow("an unknown level") << WithSigns() + "UPDATE UrgentSigns SET Level='soon' WHERE QuestionNo=3" << none
+                                    << "en: condition \"Teething\", question 3: the urgent sign has the level "
+                                       "\"soon\", not \"now\" or \"today\"";
+  QTest::newRow("no advice") << WithSigns() + "UPDATE UrgentSigns SET Advice=' ' WHERE QuestionNo=4" << none
+                             << "en: condition \"Fever\", question 4: the urgent sign has no advice";
+  QTest::newRow("a sign of no question") << WithSigns() + "INSERT INTO UrgentSigns VALUES ('Fever', 9, 'now', 'Go.')"
+                                         << none
+                                         << "en: condition \"Fever\", question 9: UrgentSigns lists a question that "
+                                            "does not exist";
+  QTest::newRow("a sign twice") << WithSigns() + "INSERT INTO UrgentSigns VALUES ('Fever', 4, 'today', 'Go.')" << none
+                                << "en: condition \"Fever\": question 4 is listed twice as an urgent sign";
+  QTest::newRow("a sign of an unlisted condition")
+      << WithSigns() + "INSERT INTO UrgentSigns VALUES ('Flu', 1, 'now', 'Go.')" << none
+      << "en: UrgentSigns has rows for condition \"Flu\", which Conditions does not list";
+  QTest::newRow("a column missing") << Baseline() +
+                                           "CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT)"
+                                    << none << "en: column UrgentSigns.Advice is missing";
+  QTest::newRow("a question without links that is no sign")
+      << WithSigns() +
+             "DELETE FROM UrgentSigns WHERE QuestionNo=4; INSERT INTO UrgentSigns VALUES ('Fever', 1, "
+             "'now', 'Go.'); DELETE FROM RemsForAQuestion WHERE Description='Fever' AND QuestionNo=1"
+      << none << "en: condition \"Fever\", question 4: the question links no remedy";
+}
+
+void TestKbCheck::urgentSigns() {
+  QFETCH(QString, sql);
+  QFETCH(QStringList, options);
+  QFETCH(QString, expected);
+  QTemporaryDir tmp;
+  const QString dir = tmp.filePath(QStringLiteral("en"));
+  tools::WriteResourceFolder(dir, sql + ';', {"Fever", "Teething"}, kRemedyImages);
+  const tools::Result r = tools::Run(tools::kKbTool, QStringList{"check"} + options + QStringList{dir});
+  if (expected.isEmpty()) {
+    QCOMPARE(r.out, QStringLiteral("pelmo-kb check: no problems in en (2 conditions, 3 remedies, 43 files)\n"));
+    QCOMPARE(r.status, 0);
+  } else {
+    QVERIFY2(r.out.contains(expected), qPrintable(r.out + r.err));
+    QCOMPARE(r.status, 1);
+  }
+}
+
+void TestKbCheck::urgentSignsInEveryLanguage_data() {
+  QTest::addColumn<QString>("german");
+  QTest::addColumn<QString>("expected");  // empty: no problems
+  QTest::newRow("alike") << WithSigns("Fieber", "Zahnen") << QString();
+  QTest::newRow("another level")
+      << WithSigns("Fieber", "Zahnen") + "UPDATE UrgentSigns SET Level='now' WHERE QuestionNo=3"
+      << "de: condition \"Zahnen\" (\"Teething\" in en): its urgent signs are questions 3 now, in en 3 today";
+  QTest::newRow("a sign missing") << WithSigns("Fieber", "Zahnen") + "DELETE FROM UrgentSigns WHERE QuestionNo=4"
+                                  << "de: condition \"Fieber\" (\"Fever\" in en): its urgent signs are questions "
+                                     "(none), in en 4 now";
+  QTest::newRow("no advice in one language")
+      << WithSigns("Fieber", "Zahnen") + "UPDATE UrgentSigns SET Advice='' WHERE QuestionNo=3"
+      << "de: condition \"Zahnen\", question 3: the urgent sign has no advice";
+  QTest::newRow("no table in one language")
+      << WithSigns("Fieber", "Zahnen") + "DROP TABLE UrgentSigns"
+      << "de: condition \"Fieber\" (\"Fever\" in en): en has urgent signs and de has not";
+}
+
+void TestKbCheck::urgentSignsInEveryLanguage() {
+  QFETCH(QString, german);
+  QFETCH(QString, expected);
+  QTemporaryDir tmp;
+  tools::WriteResourceFolder(tmp.filePath("en"), WithSigns(), {"Fever", "Teething"}, kRemedyImages);
+  tools::WriteResourceFolder(tmp.filePath("de"), german + ';', {"Fieber", "Zahnen"}, kRemedyImages);
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", tmp.path()});
+  if (expected.isEmpty()) {
+    QVERIFY2(r.status == 0, qPrintable(r.out));
+  } else {
+    QVERIFY2(r.out.contains(expected), qPrintable(r.out + r.err));
+    QCOMPARE(r.status, 1);
+  }
 }
 
 QTEST_GUILESS_MAIN(TestKbCheck)

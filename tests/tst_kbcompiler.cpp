@@ -16,8 +16,9 @@ using Files = QMap<QString, QByteArray>;
 
 const char* const kFeverPage = "<h1>Fever</h1>\n<p>Seek help at once for a temperature of 38 °C in a baby.</p>";
 
-// The sources: three remedies, Fever (1 Yes -> 2, No -> 3; 2 -> 99; 3 -> 4,
-// past the end) and Teething (1 -> 2; 2 Yes -> 3, No -> 99), English texts.
+// The sources: three remedies, Fever (1 Yes -> 2, No -> 3; 2 -> 99; 3 -> 4;
+// 4, an urgent sign "now", -> 5, past the end) and Teething (1 -> 2; 2 Yes ->
+// 3, No -> 99; 3, an urgent sign "today", -> 99), English texts.
 Files Sources() {
   Files f;
   f["remedies.json"] = R"([{"key": "aconite", "image": "Aconite", "source": "plant"},
@@ -26,10 +27,12 @@ Files Sources() {
   f["conditions/fever.json"] = R"({"id": "fever", "questions": [
     {"no": 1, "weight": 2, "next": 2, "noNext": 3, "remedies": ["aconite", "belladonna"]},
     {"no": 2, "weight": 3, "next": 99, "remedies": ["belladonna"]},
-    {"no": 3, "weight": 1, "next": 4, "noNext": 0, "remedies": ["chamomilla", "aconite"]}]})";
+    {"no": 3, "weight": 1, "next": 4, "noNext": 0, "remedies": ["chamomilla", "aconite"]},
+    {"no": 4, "weight": 1, "next": 5, "remedies": [], "urgent": "now"}]})";
   f["conditions/teething.json"] = R"({"id": "teething", "questions": [
     {"no": 1, "weight": 3, "next": 2, "remedies": ["chamomilla"]},
-    {"no": 2, "weight": 1, "next": 3, "noNext": 99, "remedies": ["belladonna"]}]})";
+    {"no": 2, "weight": 1, "next": 3, "noNext": 99, "remedies": ["belladonna"]},
+    {"no": 3, "weight": 1, "next": 99, "remedies": [], "urgent": "today"}]})";
   f["text/en/remedies.json"] = R"({
     "aconite": {"name": "Aconite", "fullName": "Aconitum napellus", "commonName": "Monkshood", "origin": "Flowering plant"},
     "belladonna": {"name": "Belladonna", "fullName": "Atropa belladonna", "commonName": "Deadly nightshade",
@@ -37,11 +40,14 @@ Files Sources() {
     "chamomilla": {"name": "Chamomilla", "fullName": "Matricaria recutita", "commonName": "German chamomile",
                    "origin": "Whole plant"}})";
   f["text/en/conditions/fever.json"] = R"({"name": "Fever",
-    "questions": {"1": "Did it come on suddenly?", "2": "Is the face red and hot?", "3": "Is the child cross?"},
-    "info": {"aconite": "Sudden onset.", "belladonna": "Red hot face.", "chamomilla": "Cross and hot."}})";
+    "questions": {"1": "Did it come on suddenly?", "2": "Is the face red and hot?", "3": "Is the child cross?",
+                  "4": "Is the child floppy?"},
+    "info": {"aconite": "Sudden onset.", "belladonna": "Red hot face.", "chamomilla": "Cross and hot."},
+    "urgent": {"4": "A floppy child needs help. Call 112 now."}})";
   f["text/en/conditions/teething.json"] = R"({"name": "Teething",
-    "questions": {"1": "Does the baby want carrying?", "2": "Are the gums hot?"},
-    "info": {"chamomilla": "Angry teething.", "belladonna": "Hot gums."}})";
+    "questions": {"1": "Does the baby want carrying?", "2": "Are the gums hot?", "3": "Is there a rash?"},
+    "info": {"chamomilla": "Angry teething.", "belladonna": "Hot gums."},
+    "urgent": {"3": "A rash with teething is not from the teeth. See a doctor today."}})";
   f["text/en/conditions/fever.html"] = kFeverPage;
   f["text/en/conditions/teething.html"] = "<p>Teething.</p>";
   f["text/en/remedies/aconite.html"] = "<h2>Keynotes</h2><p>Sudden.</p>";
@@ -152,11 +158,14 @@ void TestKbCompiler::roundTrip() {
   QString error;
   const auto db = kb::Database::open(tmp.filePath("Resources/en/Pelmodata.rsd"), &error);
   QVERIFY2(db, qPrintable(error));
-  // Exactly the five tables, with their columns in order and their types.
-  QCOMPARE(Rows(*db, "SELECT name FROM sqlite_master ORDER BY name"),
-           QStringList({"Conditions", "Questions", "Remedies", "RemedyConditionInfo", "RemsForAQuestion"}));
+  // Exactly the five tables and the urgent signs', with their columns in order and their types.
+  QCOMPARE(
+      Rows(*db, "SELECT name FROM sqlite_master ORDER BY name"),
+      QStringList({"Conditions", "Questions", "Remedies", "RemedyConditionInfo", "RemsForAQuestion", "UrgentSigns"}));
   QStringList columns, expected;
-  for (const kb::SchemaColumn& c : kb::kSchemaColumns) {
+  QList<kb::SchemaColumn> schema(std::begin(kb::kSchemaColumns), std::end(kb::kSchemaColumns));
+  schema.append(QList<kb::SchemaColumn>(std::begin(kb::kUrgentSignColumns), std::end(kb::kUrgentSignColumns)));
+  for (const kb::SchemaColumn& c : schema) {
     expected << QStringLiteral("%1.%2 %3").arg(c.table, c.column, c.type);
     if (!columns.isEmpty() && columns.last().startsWith(QString(c.table) + '.')) continue;
     for (const QString& row : Rows(*db, QStringLiteral("SELECT name, type FROM pragma_table_info('%1')").arg(c.table)))
@@ -170,17 +179,22 @@ void TestKbCompiler::roundTrip() {
                         "2|Belladonna|Belladonna|Deadly nightshade|Atropa belladonna|Whole plant",
                         "3|Chamomilla|Chamomilla|German chamomile|Matricaria recutita|Whole plant"}));
   // NoOfQuestions is the highest question number; the description is the English name.
-  QCOMPARE(Rows(*db, "SELECT * FROM Conditions ORDER BY rowid"), QStringList({"Fever|3", "Teething|2"}));
+  QCOMPARE(Rows(*db, "SELECT * FROM Conditions ORDER BY rowid"), QStringList({"Fever|4", "Teething|3"}));
   QCOMPARE(Rows(*db, "SELECT * FROM Questions ORDER BY rowid"),
            QStringList({"Fever|1|Did it come on suddenly?|2|2|3", "Fever|2|Is the face red and hot?|3|99|0",
-                        "Fever|3|Is the child cross?|1|4|0", "Teething|1|Does the baby want carrying?|3|2|0",
-                        "Teething|2|Are the gums hot?|1|3|99"}));
+                        "Fever|3|Is the child cross?|1|4|0", "Fever|4|Is the child floppy?|1|5|0",
+                        "Teething|1|Does the baby want carrying?|3|2|0", "Teething|2|Are the gums hot?|1|3|99",
+                        "Teething|3|Is there a rash?|1|99|0"}));
   QCOMPARE(
       Rows(*db, "SELECT * FROM RemsForAQuestion ORDER BY rowid"),
       QStringList({"Fever|1|1", "Fever|1|2", "Fever|2|2", "Fever|3|3", "Fever|3|1", "Teething|1|3", "Teething|2|2"}));
   QCOMPARE(Rows(*db, "SELECT * FROM RemedyConditionInfo ORDER BY rowid"),
            QStringList({"Fever|1|Sudden onset.", "Fever|2|Red hot face.", "Fever|3|Cross and hot.",
                         "Teething|3|Angry teething.", "Teething|2|Hot gums."}));
+  // An urgent sign links no remedy; its level and advice are in UrgentSigns.
+  QCOMPARE(Rows(*db, "SELECT * FROM UrgentSigns ORDER BY rowid"),
+           QStringList({"Fever|4|now|A floppy child needs help. Call 112 now.",
+                        "Teething|3|today|A rash with teething is not from the teeth. See a doctor today."}));
   // Integers are stored as integers.
   QCOMPARE(Rows(*db,
                 "SELECT DISTINCT typeof(QuestionNo), typeof(NextQuestionNo), typeof(NoNextQuestionNo) "
@@ -233,13 +247,13 @@ void TestKbCompiler::malformedSourcesFailAndWriteNothing_data() {
   QTest::newRow("misspelt member") << Files{{"conditions/fever.json", replaced(fever, "noNext\": 3", "nonext\": 3")}}
                                    << "conditions/fever.json: question entry 1: unknown member \"nonext\"";
   QTest::newRow("gap in the numbers") << Files{{"conditions/fever.json", replaced(fever, "\"no\": 2", "\"no\": 7")}}
-                                      << "questions must be numbered 1 to 3 without gaps; 2 is missing";
+                                      << "questions must be numbered 1 to 4 without gaps; 2 is missing";
   QTest::newRow("number twice") << Files{{"conditions/fever.json", replaced(fever, "\"no\": 2", "\"no\": 1")}}
                                 << "question number 1 is used twice";
   QTest::newRow("next out of range") << Files{{"conditions/fever.json",
                                                replaced(fever, "\"next\": 99", "\"next\": 45")}}
                                      << "conditions/fever.json: question 2: next 45 is neither a question of this "
-                                        "condition (1..3), 99 nor 4";
+                                        "condition (1..4), 99 nor 5";
   QTest::newRow("noNext out of range") << Files{{"conditions/fever.json",
                                                  replaced(fever, "\"noNext\": 3", "\"noNext\": -2")}}
                                        << "question 1: noNext -2 is neither a question";
@@ -259,6 +273,37 @@ void TestKbCompiler::malformedSourcesFailAndWriteNothing_data() {
   QTest::newRow("question without remedies")
       << Files{{"conditions/fever.json", replaced(fever, "[\"belladonna\"]", "[]")}}
       << "\"remedies\" must list at least one remedy";
+  // Urgent signs.
+  const QByteArray teething = Sources()["conditions/teething.json"];
+  const QByteArray teethingText = Sources()["text/en/conditions/teething.json"];
+  QTest::newRow("urgent sign with a remedy")
+      << Files{{"conditions/fever.json",
+                replaced(fever, "\"remedies\": [], \"urgent\"", "\"remedies\": [\"aconite\"], \"urgent\"")}}
+      << "fever.json: question entry 4: an urgent sign links no remedy: \"remedies\" must be []";
+  QTest::newRow("unknown urgent level") << Files{{"conditions/teething.json",
+                                                  replaced(teething, "\"today\"", "\"soon\"")}}
+                                        << "teething.json: question entry 3: \"urgent\" must be \"now\" or \"today\"";
+  QTest::newRow("urgent level not a text")
+      << Files{{"conditions/teething.json", replaced(teething, "\"today\"", "true")}}
+      << "teething.json: question entry 3: \"urgent\" must be \"now\" or \"today\"";
+  QTest::newRow("urgent sign with a weight")
+      << Files{{"conditions/fever.json", replaced(fever, "\"weight\": 1, \"next\": 5", "\"weight\": 3, \"next\": 5")}}
+      << "fever.json: question entry 4: an urgent sign has the weight 1";
+  QTest::newRow("advice missing")
+      << Files{{"text/en/conditions/teething.json",
+                replaced(teethingText, "\"3\": \"A rash with teething is not from the teeth. See a doctor today.\"",
+                         "")}}
+      << "text/en/conditions/teething.json: urgent: \"3\" is missing";
+  QTest::newRow("advice member missing")
+      << Files{{"text/en/conditions/fever.json",
+                replaced(feverText, ",\n    \"urgent\": {\"4\": \"A floppy child needs help. Call 112 now.\"}", "")}}
+      << "text/en/conditions/fever.json: \"urgent\" is missing";
+  QTest::newRow("advice empty") << Files{{"text/en/conditions/fever.json",
+                                          replaced(feverText, "A floppy child needs help. Call 112 now.", " ")}}
+                                << "text/en/conditions/fever.json: urgent: the advice for question 4 is empty";
+  QTest::newRow("advice for a question that is no urgent sign")
+      << Files{{"text/en/conditions/fever.json", replaced(feverText, "\"urgent\": {", "\"urgent\": {\"2\": \"Go.\", ")}}
+      << "text/en/conditions/fever.json: urgent: unknown member \"2\"";
   QTest::newRow("id other than the file name")
       << Files{{"conditions/fever.json", replaced(fever, "\"id\": \"fever\"", "\"id\": \"flu\"")}}
       << "\"id\" must be \"fever\", the file's name";

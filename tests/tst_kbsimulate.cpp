@@ -2,6 +2,7 @@
 // on a small knowledge base and on the shipped one.
 
 #include "kb/Database.h"
+#include "kb/Schema.h"
 #include "kb/Statements.h"
 #include "tests/Tools.h"
 
@@ -29,6 +30,18 @@ INSERT INTO RemsForAQuestion VALUES ('Fever', 1, 1), ('Fever', 1, 2), ('Fever', 
   ('Fever', 3, 1), ('Teething', 1, 3), ('Teething', 2, 2), ('Broken', 1, 1);
 )sql";
 
+// Croup: 1 (weight 2, Aconite) -> 2, an urgent sign "now" -> 3 (Chamomilla) -> 99.
+const char* const kUrgentKb = R"sql(
+INSERT INTO Remedies VALUES (1, 'Aconite', 'Aconite', '', '', ''), (2, 'Belladonna', 'Belladonna', '', '', ''),
+  (3, 'Chamomilla', 'Chamomilla', '', '', '');
+INSERT INTO Conditions VALUES ('Croup', 3);
+INSERT INTO Questions VALUES ('Croup', 1, 'Barking?', 2, 2, 0), ('Croup', 2, 'Hard breathing?', 1, 3, 0),
+  ('Croup', 3, 'Cross?', 1, 99, 0);
+INSERT INTO RemsForAQuestion VALUES ('Croup', 1, 1), ('Croup', 3, 3);
+CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT, Advice TEXT);
+INSERT INTO UrgentSigns VALUES ('Croup', 2, 'now', 'Call 112 now.');
+)sql";
+
 QStringList Args(const QString& kb, const QStringList& run, bool json = true) {
   QStringList args{"simulate", kb};
   for (int i = 0; i + 1 < run.size(); i += 2) args << "--condition" << run[i] << "--answers" << run[i + 1];
@@ -49,6 +62,7 @@ struct Question {
   qint64 value, next, noNext;
   QString text;
   QList<qint64> remedies;
+  QString urgent;  // the urgent sign's level, or empty
 };
 
 struct ShippedCondition {
@@ -67,18 +81,22 @@ QList<ShippedCondition> ReadShipped(const kb::Database& db) {
                     "FROM Questions WHERE Description=?",
                     {sc.name}};
     for (kb::ResultSet q = db.select(s); !q.EOF_(); q.MoveNext())
-      sc.questions[q.integer(1)] = Question{q.integer(2), q.integer(3), q.integer(4), q.text(5), {}};
+      sc.questions[q.integer(1)] = Question{q.integer(2), q.integer(3), q.integer(4), q.text(5), {}, {}};
     s.sql = "SELECT QuestionNo, RemedyNo FROM RemsForAQuestion WHERE Description=?";
     for (kb::ResultSet l = db.select(s); !l.EOF_(); l.MoveNext()) sc.questions[l.integer(1)].remedies << l.integer(2);
+    s.sql = "SELECT QuestionNo, Level FROM UrgentSigns WHERE Description=?";
+    for (kb::ResultSet u = db.select(s); !u.EOF_(); u.MoveNext()) sc.questions[u.integer(1)].urgent = u.text(2);
     conditions << sc;
   }
   return conditions;
 }
 
 // Answers a condition's questions by `pick` (given the answer count so far)
-// until they end; adds the scores of every Yes. Returns the answer letters.
+// until they end; adds the scores of every Yes, and its urgent sign where it
+// is one. Returns the answer letters.
 template <typename Pick>
-QString Walk(const ShippedCondition& c, Pick pick, std::map<qint64, qint64>& scores, QStringList& yesTexts) {
+QString Walk(const ShippedCondition& c, Pick pick, std::map<qint64, qint64>& scores, QStringList& yesTexts,
+             QStringList& signs) {
   QString answers;
   qint64 q = 1;
   while (q >= 1 && q <= c.count && answers.size() <= 40) {
@@ -87,7 +105,11 @@ QString Walk(const ShippedCondition& c, Pick pick, std::map<qint64, qint64>& sco
     const Question& row = it->second;
     const QChar a = pick(answers.size());
     answers += a;
-    if (a == 'y') {
+    if (a == 'y' && !row.urgent.isEmpty()) {
+      const QString sign = QStringLiteral("%1 %2 %3").arg(c.name).arg(q).arg(row.urgent);
+      if (!signs.contains(sign)) signs << sign;
+      q = row.next;
+    } else if (a == 'y') {
       for (const qint64 r : row.remedies) scores[r] += row.value;
       yesTexts << row.text.toCaseFolded();
       q = row.next;
@@ -108,6 +130,8 @@ class TestKbSimulate : public QObject {
   void consultations_data();
   void consultations();
   void noRemedyMessage();
+  void urgentSigns_data();
+  void urgentSigns();
   void textOutcome();
   void answersThatDoNotFit_data();
   void answersThatDoNotFit();
@@ -135,7 +159,8 @@ void TestKbSimulate::jsonOutcome() {
     "scores": {"1": 2, "2": 5},
     "chart": [["", "Belladonna", "Aconite", "", "", ""], ["", "5", "2", "", "", ""],
               ["Sudden?", "Y", "Y", "", "", ""], ["Red face?", "Y", "-", "", "", ""]],
-    "messages": []})")
+    "messages": [],
+    "urgent_signs": []})")
                                    .object();
   QCOMPARE(Json(r), expected);
 }
@@ -192,6 +217,46 @@ void TestKbSimulate::noRemedyMessage() {
   QCOMPARE(o["scores"].toObject(), QJsonObject());
   // The record of the Yes still gets its row, under no remedy.
   QCOMPARE(o["chart"].toArray().size(), 3);
+}
+
+void TestKbSimulate::urgentSigns_data() {
+  QTest::addColumn<QStringList>("run");
+  QTest::addColumn<int>("signs");  // how often the sign is listed: once, however often reported
+  QTest::addColumn<QString>("scores");
+  QTest::newRow("Yes to the sign") << QStringList{"Croup", "yyy"} << 1 << R"({"1": 2, "3": 1})";
+  QTest::newRow("No to the sign") << QStringList{"Croup", "yny"} << 0 << R"({"1": 2, "3": 1})";
+  QTest::newRow("Previous takes it back") << QStringList{"Croup", "yypny"} << 0 << R"({"1": 2, "3": 1})";
+  QTest::newRow("another condition keeps it, reported twice")
+      << QStringList{"Croup", "yyy", "Croup", "nyn"} << 1 << R"({"1": 2, "3": 1})";
+}
+
+void TestKbSimulate::urgentSigns() {
+  QFETCH(QStringList, run);
+  QFETCH(int, signs);
+  QFETCH(QString, scores);
+  QTemporaryDir dir;
+  tools::WriteResourceFolder(dir.filePath("en"), kUrgentKb, {}, {});
+  const tools::Result r = tools::Run(tools::kKbTool, Args(dir.filePath("en"), run));
+  QVERIFY2(r.status == 0, qPrintable(r.err));
+  const QJsonObject o = Json(r);
+  QJsonArray expected;
+  for (int i = 0; i < signs; ++i)
+    expected.append(QJsonObject{{"condition", "Croup"},
+                                {"question_no", 2},
+                                {"question", "Hard breathing?"},
+                                {"level", "now"},
+                                {"advice", "Call 112 now."}});
+  QCOMPARE(o["urgent_signs"].toArray(), expected);
+  QCOMPARE(o["scores"].toObject(), QJsonDocument::fromJson(scores.toUtf8()).object());
+  // The sign is no evidence and no question without remedies.
+  QCOMPARE(o["messages"].toArray(), QJsonArray());
+  QCOMPARE(o["chart"].toArray().size(), 2 + 2);
+
+  // The text outcome names it too.
+  const tools::Result text = tools::Run(tools::kKbTool, Args(dir.filePath("en"), run, false));
+  QCOMPARE(text.status, 0);
+  QCOMPARE(text.out.contains("\nUrgent signs:\n  now: Croup, question 2: Hard breathing?\n    Call 112 now.\n"),
+           signs > 0);
 }
 
 void TestKbSimulate::textOutcome() {
@@ -258,10 +323,10 @@ void TestKbSimulate::shippedKnowledgeBase() {
   QVERIFY(!conditions.isEmpty());
 
   std::map<qint64, qint64> scores;
-  QStringList run, names, yesTexts;
+  QStringList run, names, yesTexts, signs;
   for (const ShippedCondition& c : conditions) {
     const QString answers = Walk(
-        c, [&](int i) { return pattern.at(i % pattern.size()); }, scores, yesTexts);
+        c, [&](int i) { return pattern.at(i % pattern.size()); }, scores, yesTexts, signs);
     QVERIFY2(answers.size() <= 40, qPrintable(c.name));
     run << c.name << answers;
     names << c.name;
@@ -271,6 +336,13 @@ void TestKbSimulate::shippedKnowledgeBase() {
   const QJsonObject o = Json(r);
   QCOMPARE(o["sel_conditions"].toString(), names.join("; "));
   QCOMPARE(o["messages"].toArray(), QJsonArray());
+  QStringList reported;
+  for (const QJsonValue& u : o["urgent_signs"].toArray())
+    reported << QStringLiteral("%1 %2 %3")
+                    .arg(u["condition"].toString())
+                    .arg(u["question_no"].toInteger())
+                    .arg(u["level"].toString());
+  QCOMPARE(reported, signs);
 
   QJsonObject expectedScores;
   QList<qint64> positive;

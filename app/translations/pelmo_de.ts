@@ -155,4 +155,27 @@
         <translation>Zu diesem Mittel liegen für die aktuelle Beschwerde keine besonderen Informationen vor. Über die Schaltfläche unten erhalten Sie weitere Informationen zu diesem Mittel.</translation>
     </message>
 </context>
+<context>
+    <name>Urgent</name>
+    <message id="Urgent.NowHeading">
+        <source>Get help now</source>
+        <translation>Sofort Hilfe holen</translation>
+    </message>
+    <message id="Urgent.TodayHeading">
+        <source>See a doctor today</source>
+        <translation>Heute noch zum Arzt</translation>
+    </message>
+    <message id="Urgent.NoticeIntro">
+        <source>You answered Yes to:</source>
+        <translation>Sie haben mit Ja geantwortet auf:</translation>
+    </message>
+    <message id="Urgent.NoticeNow">
+        <source>This can be serious: call the emergency services or go to hospital now. A remedy is no substitute for medical help.</source>
+        <translation>Das kann ernst sein: Rufen Sie jetzt den Notruf (112) oder fahren Sie ins Krankenhaus. Ein Mittel ersetzt keine ärztliche Hilfe.</translation>
+    </message>
+    <message id="Urgent.NoticeToday">
+        <source>Please see a doctor today. A remedy is no substitute for medical help.</source>
+        <translation>Bitte gehen Sie heute noch zum Arzt. Ein Mittel ersetzt keine ärztliche Hilfe.</translation>
+    </message>
+</context>
 </TS>

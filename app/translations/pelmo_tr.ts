@@ -155,4 +155,27 @@
         <translation>Bu remedinin mevcut şikâyet için özel bir bilgisi bulunmuyor. Bu remedi hakkında daha fazla bilgi için lütfen aşağıdaki düğmeyi kullanın.</translation>
     </message>
 </context>
+<context>
+    <name>Urgent</name>
+    <message id="Urgent.NowHeading">
+        <source>Get help now</source>
+        <translation>Hemen yardım alın</translation>
+    </message>
+    <message id="Urgent.TodayHeading">
+        <source>See a doctor today</source>
+        <translation>Bugün doktora görünün</translation>
+    </message>
+    <message id="Urgent.NoticeIntro">
+        <source>You answered Yes to:</source>
+        <translation>Şu sorulara Evet yanıtını verdiniz:</translation>
+    </message>
+    <message id="Urgent.NoticeNow">
+        <source>This can be serious: call the emergency services or go to hospital now. A remedy is no substitute for medical help.</source>
+        <translation>Bu ciddi olabilir: hemen 112 Acil Çağrı Merkezi&apos;ni arayın ya da hastaneye gidin. Bir remedi tıbbi yardımın yerini tutmaz.</translation>
+    </message>
+    <message id="Urgent.NoticeToday">
+        <source>Please see a doctor today. A remedy is no substitute for medical help.</source>
+        <translation>Lütfen bugün bir doktora görünün. Bir remedi tıbbi yardımın yerini tutmaz.</translation>
+    </message>
+</context>
 </TS>

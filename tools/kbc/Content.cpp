@@ -1,6 +1,7 @@
 #include "tools/kbc/Content.h"
 
 #include "kb/QuestionGraph.h"
+#include "kb/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,7 +230,7 @@ std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<
   for (int i = 0; i < qs.size(); ++i) {
     const QString qwhere = where + QStringLiteral(": question entry %1").arg(i + 1);
     const QJsonObject q = qs.at(i).toObject();
-    r.members(q, {"no", "weight", "next", "remedies"}, {"noNext"}, qwhere);
+    r.members(q, {"no", "weight", "next", "remedies"}, {"noNext", "urgent"}, qwhere);
     Question question;
     question.no = r.integer(q, QStringLiteral("no"), qwhere).value_or(0);
     question.weight = r.integer(q, QStringLiteral("weight"), qwhere).value_or(0);
@@ -238,8 +239,22 @@ std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<
         q.contains(QStringLiteral("noNext")) ? r.integer(q, QStringLiteral("noNext"), qwhere).value_or(0) : 0;
     if (question.weight < 1 || question.weight > 3)
       r.error(qwhere, QStringLiteral("weight %1 must be 1, 2 or 3").arg(question.weight));
+    if (q.contains(QStringLiteral("urgent"))) {
+      const QJsonValue level = q.value(QStringLiteral("urgent"));
+      question.urgent = level.toString();
+      if (question.urgent != QLatin1String(kb::kUrgentNow) && question.urgent != QLatin1String(kb::kUrgentToday)) {
+        r.error(qwhere, QStringLiteral("\"urgent\" must be \"now\" or \"today\""));
+        question.urgent = QStringLiteral("now");  // read on as an urgent sign, so that one mistake makes one error
+      }
+      if (question.weight != 1) r.error(qwhere, QStringLiteral("an urgent sign has the weight 1"));
+    }
+    if (!q.value(QStringLiteral("remedies")).isArray())
+      r.error(qwhere, QStringLiteral("\"remedies\" must be an array of remedy keys"));
     const QJsonArray links = q.value(QStringLiteral("remedies")).toArray();
-    if (links.isEmpty()) r.error(qwhere, QStringLiteral("\"remedies\" must list at least one remedy"));
+    if (question.urgent.isEmpty() && links.isEmpty())
+      r.error(qwhere, QStringLiteral("\"remedies\" must list at least one remedy"));
+    if (!question.urgent.isEmpty() && !links.isEmpty())
+      r.error(qwhere, QStringLiteral("an urgent sign links no remedy: \"remedies\" must be []"));
     for (const QJsonValue& v : links) {
       const QString key = v.toString();
       if (!remedyKeys.contains(key))
@@ -319,7 +334,14 @@ void ReadConditionText(Reader& r, const Condition& c, Language& lang, QMap<QStri
   const std::optional<QJsonDocument> doc = r.json(file);
   if (!doc) return;
   const QJsonObject o = doc->object();
-  r.members(o, {"name", "questions", "info"}, {}, where);
+  QStringList urgentNumbers;
+  for (const Question& q : c.questions)
+    if (!q.urgent.isEmpty()) urgentNumbers << QString::number(q.no);
+  // The advice of the urgent signs is required where the condition has any.
+  if (urgentNumbers.isEmpty())
+    r.members(o, {"name", "questions", "info"}, {"urgent"}, where);
+  else
+    r.members(o, {"name", "questions", "info", "urgent"}, {}, where);
   ConditionText t;
   t.name = r.string(o, QStringLiteral("name"), where);
   if (!t.name.isEmpty()) {
@@ -359,6 +381,17 @@ void ReadConditionText(Reader& r, const Condition& c, Language& lang, QMap<QStri
     if (text.trimmed().isEmpty())
       r.error(where + QStringLiteral(": info"), QStringLiteral("the text for \"%1\" is empty").arg(key));
     t.info.insert(key, text);
+  }
+  const QJsonObject urgent = o.value(QStringLiteral("urgent")).toObject();
+  if (o.contains(QStringLiteral("urgent")) && !o.value(QStringLiteral("urgent")).isObject())
+    r.error(where, QStringLiteral("\"urgent\" must be an object of advice by question number"));
+  r.members(urgent, urgentNumbers, {}, where + QStringLiteral(": urgent"));
+  for (const QString& no : urgentNumbers) {
+    if (!urgent.contains(no)) continue;
+    const QString text = urgent.value(no).toString();
+    if (text.trimmed().isEmpty())
+      r.error(where + QStringLiteral(": urgent"), QStringLiteral("the advice for question %1 is empty").arg(no));
+    t.urgent.insert(no.toInt(), text);
   }
   t.page = r.fragment(QStringLiteral("conditions/%1.html").arg(c.id)).value_or(QString());
   lang.conditions.insert(c.id, t);

@@ -20,7 +20,8 @@ struct Question {
   int weight = 0;
   int next = 0;
   int noNext = 0;
-  QStringList remedies;  // keys, in the order written
+  QStringList remedies;  // keys, in the order written; none for an urgent sign
+  QString urgent;        // "now" or "today" for an urgent sign, else empty
 };
 
 struct Condition {
@@ -42,6 +43,7 @@ struct ConditionText {
   QString name;
   QMap<int, QString> questions;
   QMap<QString, QString> info;  // remedy key -> text
+  QMap<int, QString> urgent;    // urgent-sign question number -> advice
   QString page;                 // HTML fragment
 };
 

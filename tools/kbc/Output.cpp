@@ -131,6 +131,7 @@ QString FindPicture(const QString& artDir, const QStringList& candidates) {
 QByteArray BuildDatabase(const Content& content, const Language& language, QString* error) {
   Db db;
   db.exec(kb::kSchemaSql);
+  db.exec(kb::kUrgentSignsSql);
   db.exec("BEGIN");
   QMap<QString, qint64> number;
   for (int i = 0; i < content.remedies.size(); ++i) {
@@ -148,6 +149,8 @@ QByteArray BuildDatabase(const Content& content, const Language& language, QStri
       for (const QString& key : q.remedies) db.insert("RemsForAQuestion", {t.name, qint64(q.no), number[key]});
     }
     for (const QString& key : c.linkedRemedies()) db.insert("RemedyConditionInfo", {t.name, number[key], t.info[key]});
+    for (const Question& q : c.questions)
+      if (!q.urgent.isEmpty()) db.insert("UrgentSigns", {t.name, qint64(q.no), q.urgent, t.urgent[q.no]});
   }
   db.exec("COMMIT");
   const QByteArray bytes = db.bytes();

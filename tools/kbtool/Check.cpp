@@ -27,12 +27,18 @@ struct Question {
   QString text;
 };
 
+struct UrgentSign {
+  QString level;
+  QString advice;
+};
+
 struct Condition {
   QString name;
   qint64 count = 0;                       // NoOfQuestions
   std::map<qint64, Question> questions;   // by number
   std::map<qint64, QList<qint64>> links;  // question -> remedies
   std::map<qint64, QString> info;         // remedy -> information
+  std::map<qint64, UrgentSign> urgent;    // question -> urgent sign
 };
 
 struct Remedy {
@@ -45,7 +51,8 @@ struct Model {
   QList<Condition> conditions;  // in row order, which the compiler keeps the same in every language
   QList<Remedy> remedies;       // in number order
   std::map<qint64, QString> remedyNames;
-  int files = 0;  // content files checked
+  bool hasUrgentSigns = false;  // the knowledge base has the UrgentSigns table
+  int files = 0;                // content files checked
 };
 
 QString Quoted(const QString& s) {
@@ -59,7 +66,7 @@ bool IsSafeName(const QString& s) {
 
 class Checker {
  public:
-  explicit Checker(QTextStream& out) : m_out(out) {}
+  Checker(QTextStream& out, const CheckOptions& options) : m_out(out), m_options(options) {}
   int problems() const { return m_problems; }
 
   void report(const QString& where, const QString& what) {
@@ -75,8 +82,9 @@ class Checker {
       report(label, QStringLiteral("%1 cannot be opened: %2").arg(QFileInfo(file).fileName(), error));
       return std::nullopt;
     }
-    if (!schema(*db, label)) return std::nullopt;
-    Model m = load(*db, label);
+    bool urgentTable = false;
+    if (!schema(*db, label) | !urgentSchema(*db, label, &urgentTable)) return std::nullopt;
+    Model m = load(*db, label, urgentTable);
     remedies(m, label);
     for (const Condition& c : m.conditions) condition(c, m, label + QStringLiteral(": condition ") + Quoted(c.name));
     return m;
@@ -165,6 +173,17 @@ class Checker {
         if (!b.questions.count(no)) report(where, QStringLiteral("question %1 is not in %2").arg(no).arg(refLabel));
       if (links(a) != links(b))
         report(where, QStringLiteral("its questions link other remedies than in %1").arg(refLabel));
+      if (m.hasUrgentSigns != ref.hasUrgentSigns)
+        report(where, QStringLiteral("%1 has urgent signs and %2 has not")
+                          .arg(m.hasUrgentSigns ? label : refLabel, m.hasUrgentSigns ? refLabel : label));
+      QStringList signsA, signsB;
+      for (const auto& [no, sign] : a.urgent) signsA << QStringLiteral("%1 %2").arg(no).arg(sign.level);
+      for (const auto& [no, sign] : b.urgent) signsB << QStringLiteral("%1 %2").arg(no).arg(sign.level);
+      if (signsA != signsB)
+        report(where,
+               QStringLiteral("its urgent signs are questions %1, in %2 %3")
+                   .arg(signsA.isEmpty() ? QStringLiteral("(none)") : signsA.join(QStringLiteral(", ")), refLabel,
+                        signsB.isEmpty() ? QStringLiteral("(none)") : signsB.join(QStringLiteral(", "))));
       QList<qint64> infoA, infoB;
       for (const auto& i : a.info) infoA << i.first;
       for (const auto& i : b.info) infoB << i.first;
@@ -202,8 +221,32 @@ class Checker {
     return ok;
   }
 
-  Model load(const kb::Database& db, const QString& label) {
+  // The urgent signs' table is optional; where it is, its columns are as written.
+  bool urgentSchema(const kb::Database& db, const QString& label, bool* present) {
+    kb::ResultSet rs = db.selectSql(QStringLiteral("PRAGMA table_info(\"%1\")").arg(kb::kUrgentSignsTable));
+    *present = rs.hasRecord();
+    if (!*present) return true;
+    bool ok = true;
+    for (const kb::SchemaColumn& col : kb::kUrgentSignColumns) {
+      bool found = false;
+      for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        if (rs.text(QStringLiteral("name")).compare(QLatin1String(col.column), Qt::CaseInsensitive) != 0) continue;
+        found = true;
+        if (rs.text(QStringLiteral("type")).toUpper() != QLatin1String(col.type))
+          report(label, QStringLiteral("column %1.%2 has the type %3, not %4")
+                            .arg(col.table, col.column, rs.text(QStringLiteral("type")), col.type));
+      }
+      if (!found) {
+        report(label, QStringLiteral("column %1.%2 is missing").arg(col.table, col.column));
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
+  Model load(const kb::Database& db, const QString& label, bool urgentTable) {
     Model m;
+    m.hasUrgentSigns = urgentTable;
     std::map<QString, int> index;  // condition name -> position
     QSet<QString> orphans;
     kb::ResultSet rs = db.selectSql(QStringLiteral("SELECT Description, NoOfQuestions FROM Conditions ORDER BY rowid"));
@@ -214,7 +257,7 @@ class Checker {
         continue;
       }
       index[name] = m.conditions.size();
-      m.conditions.append(Condition{name, rs.integer(2), {}, {}, {}});
+      m.conditions.append(Condition{name, rs.integer(2), {}, {}, {}, {}});
     }
     auto find = [&](const QString& name, const QString& table) -> Condition* {
       const auto it = index.find(name);
@@ -245,6 +288,19 @@ class Checker {
     rs = db.selectSql(QStringLiteral("SELECT Condition, RemedyNo, Information FROM RemedyConditionInfo"));
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
       if (Condition* c = find(rs.text(1), QStringLiteral("RemedyConditionInfo"))) c->info[rs.integer(2)] = rs.text(3);
+    if (urgentTable) {
+      rs = db.selectSql(QStringLiteral("SELECT Description, QuestionNo, Level, Advice FROM UrgentSigns"));
+      for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        Condition* c = find(rs.text(1), QStringLiteral("UrgentSigns"));
+        if (!c) continue;
+        const qint64 no = rs.integer(2);
+        if (c->urgent.count(no))
+          report(label + QStringLiteral(": condition ") + Quoted(c->name),
+                 QStringLiteral("question %1 is listed twice as an urgent sign").arg(no));
+        else
+          c->urgent[no] = UrgentSign{rs.text(3), rs.text(4)};
+      }
+    }
     rs = db.selectSql(QStringLiteral("SELECT RemedyNo, RemName, RemImage FROM Remedies ORDER BY RemedyNo"));
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
       m.remedies.append(Remedy{rs.integer(1), rs.text(2), rs.text(3)});
@@ -303,8 +359,14 @@ class Checker {
       graph[no] = kb::Branches{q.next, q.noNext};
 
       const auto links = c.links.find(no);
-      if (links == c.links.end() || links->second.isEmpty()) report(at, QStringLiteral("the question links no remedy"));
+      const bool linksNone = links == c.links.end() || links->second.isEmpty();
+      if (c.urgent.count(no)) {
+        if (!linksNone) report(at, QStringLiteral("the question is an urgent sign but links remedies"));
+      } else if (linksNone) {
+        report(at, QStringLiteral("the question links no remedy"));
+      }
     }
+    urgent(c, m, where);
     reachable(c, where);
     const QList<qint64> circle = kb::FindCircle(graph, last);
     if (!circle.isEmpty()) {
@@ -335,6 +397,23 @@ class Checker {
         report(at, QStringLiteral("the remedy is linked but RemedyConditionInfo has no row for it"));
       else if (info->second.trimmed().isEmpty())
         report(at, QStringLiteral("the RemedyConditionInfo text is empty"));
+    }
+  }
+
+  // The urgent signs of a condition: each is a question of it, with a known
+  // level and its advice; and every condition has at least one.
+  void urgent(const Condition& c, const Model& m, const QString& where) {
+    if (!m.hasUrgentSigns) return;
+    if (c.urgent.empty() && !m_options.allowMissingUrgent)
+      report(where, QStringLiteral("the condition has no urgent sign (a question whose Yes calls for medical help)"));
+    for (const auto& [no, sign] : c.urgent) {
+      const QString at = where + QStringLiteral(", question %1").arg(no);
+      if (!c.questions.count(no) || no > c.count)
+        report(at, QStringLiteral("UrgentSigns lists a question that does not exist"));
+      if (sign.level != QLatin1String(kb::kUrgentNow) && sign.level != QLatin1String(kb::kUrgentToday))
+        report(at,
+               QStringLiteral("the urgent sign has the level %1, not \"now\" or \"today\"").arg(Quoted(sign.level)));
+      if (sign.advice.trimmed().isEmpty()) report(at, QStringLiteral("the urgent sign has no advice"));
     }
   }
 
@@ -424,6 +503,7 @@ class Checker {
   }
 
   QTextStream& m_out;
+  CheckOptions m_options;
   int m_problems = 0;
 };
 
@@ -433,8 +513,8 @@ bool HasDatabase(const QString& folder) {
 
 }  // namespace
 
-int Check(const QString& path, QTextStream& out) {
-  Checker checker(out);
+int Check(const QString& path, QTextStream& out, const CheckOptions& options) {
+  Checker checker(out, options);
   const QFileInfo info(path);
   QStringList summary;
   auto describe = [](const QString& label, const Model& m, bool files) {

@@ -23,6 +23,8 @@ class ToolFrontend final : public Module1::Frontend {
   bool anotherCondition = false;
 
   void ShowMessage(const QString& text) override { messages << text; }
+  // The urgent signs are reported from the consultation state at the end.
+  void ShowUrgentAdvice(Module1::UrgentLevel, const QString&, const QString&) override {}
   Module1::DialogButton AskQuestion(const QString&, const QString&, const QString&) override {
     return anotherCondition ? Module1::DialogButton::Action : Module1::DialogButton::Alternate;
   }
@@ -80,12 +82,20 @@ QJsonObject Outcome(const QStringList& messages) {
     for (qint64 col = 0; col < aQuestions.columnCount(); ++col) cells.append(aQuestions(row, col));
     chart.append(cells);
   }
+  QJsonArray urgent;
+  for (const tUrgentSignRef& s : DistinctUrgentSigns())
+    urgent.append(QJsonObject{{"condition", s->sCondition},
+                              {"question_no", s->QuestionNo},
+                              {"question", s->sQuestion},
+                              {"level", s->Level},
+                              {"advice", s->Advice}});
   return QJsonObject{{"sel_conditions", SelConditions},
                      {"best", best},
                      {"strongly", Strongly},
                      {"scores", scores},
                      {"chart", chart},
-                     {"messages", QJsonArray::fromStringList(messages)}};
+                     {"messages", QJsonArray::fromStringList(messages)},
+                     {"urgent_signs", urgent}};
 }
 
 void PrintText(const QJsonObject& o, QTextStream& out) {
@@ -113,6 +123,14 @@ void PrintText(const QJsonObject& o, QTextStream& out) {
     out << line << '\n';
   }
   for (const QJsonValue& m : o["messages"].toArray()) out << "\nMessage: " << m.toString() << '\n';
+  const QJsonArray urgent = o["urgent_signs"].toArray();
+  if (!urgent.isEmpty()) out << "\nUrgent signs:\n";
+  for (const QJsonValue& v : urgent) {
+    const QJsonObject s = v.toObject();
+    out << "  " << s["level"].toString() << ": " << s["condition"].toString() << ", question "
+        << s["question_no"].toInteger() << ": " << s["question"].toString() << "\n    " << s["advice"].toString()
+        << '\n';
+  }
 }
 
 }  // namespace
