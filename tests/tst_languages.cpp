@@ -55,7 +55,7 @@ void TestLanguages::localeChoosesTheLanguage_data() {
   QTest::newRow("German condition list")
       << "de_DE.UTF-8" << QStringList{"wAcute"} << "de"
       << "Beschwerden"
-      << QStringList{"Bindehautentzündung", "Erkältung", "Übelkeit", "Verbrennungen", "Weiter", "Zurück", "Beenden"};
+      << QStringList{"Bindehautentzündung", "Erkältung", "Übelkeit, Erbrechen", "Verbrennungen", "Weiter", "Zurück", "Beenden"};
   QTest::newRow("Turkish condition list")
       << "tr_TR.UTF-8" << QStringList{"wAcute"} << "tr"
       << "Şikâyetler"
