@@ -1,8 +1,35 @@
 #include "engine/Consultation.h"
 
 #include "engine/Module1.h"
+#include "kb/Database.h"
+#include "kb/Statements.h"
 
 namespace Module1 {
+namespace {
+
+// Each answer first works out everything that could be out of range (next
+// question numbers, remedy numbers, sums of scores) and only then changes the
+// consultation: a refused answer leaves the state exactly as it was.
+
+// The question that Don't know moves on to must fit the step-back table.
+void CheckDontKnowStep() {
+  const qint64 to = CurrentQuestion + 1;
+  if (to <= NoOfQuestions && to > kMaxQuestionNo) ThrowOutOfBounds("next question", to, kMaxQuestionNo + 1);
+}
+
+// Previous over a Yes takes its scores back: the question returned to and
+// its remedies must fit, as when the Yes was given.
+void CheckPrevious() {
+  if (!bClickedYes || !MyDB) return;
+  const qint64 back = PrevQs[CurrentQuestion] > 0 ? PrevQs[CurrentQuestion] : CurrentQuestion;
+  for (const tUrgentSignRef& s : UrgentSigns)
+    if (s->sCondition == selCondition && s->QuestionNo == back) return;  // an urgent sign scored nothing
+  const kb::ResultSet question = MyDB->select(kb::S7_PreviousQuestion(selCondition, back));
+  kb::ResultSet remedies = MyDB->select(kb::S10_QuestionRemediesBack(selCondition, back));
+  ScoresWith(remedies, question.integer(QStringLiteral("QuestionValue")), false);
+}
+
+}  // namespace
 
 void ChooseCondition(const QString& description) {
   selCondition = description;
@@ -16,6 +43,7 @@ void OpenQuestions() {
 }
 
 Step AnswerYes() {
+  NextQuestionNoFor(true);  // refused here, before any score changes
   // An urgent sign scores nothing: its advice is shown instead, and the walk
   // goes on as after any Yes.
   if (!RecordUrgentSign()) AddUpRemedies();
@@ -33,6 +61,8 @@ Step AnswerYes() {
 Step AnswerDontKnow() {
   // The branch calls keep the way back of the branch's target up to date; the
   // walk itself goes on with the next question by number.
+  if (NextQuestionNoFor(true) == kEndMarker) NextQuestionNoFor(false);
+  CheckDontKnowStep();
   GetNextQuestionNo(true);
   if (NxtQNo == kEndMarker) GetNextQuestionNo(false);
   const qint64 left = CurrentQuestion;
@@ -63,6 +93,7 @@ Step AnswerNo() {
 
 void AnswerPrevious() {
   if (CurrentQuestion != 1) {
+    CheckPrevious();
     GetPreviousQuestionNo();
     if (bClickedYes && !TakeBackUrgentSign()) DeductRemedies();
   }

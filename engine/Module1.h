@@ -78,6 +78,9 @@ void SizeRemedyScores();
 void ObtainNoOfQuestions();
 void ObtainQuestions();
 void GetNextQuestionNo(bool yesPath);
+// What GetNextQuestionNo would set NxtQNo to, changing nothing; a number
+// outside the step-back table (below 1, or 41 to 98) raises OutOfBounds.
+qint64 NextQuestionNoFor(bool yesPath);
 void GetPreviousQuestionNo();
 void ClearPrevQs();
 void ShowResults();
@@ -86,6 +89,11 @@ void ShowResults();
 void AddUpRemedies();
 void DeductRemedies();
 void ClearRemScores();
+// The scores after the weight `value` is added to (or taken from) each remedy
+// of `rs` (rows of statement 9 or 10), worked out on a copy: a remedy outside
+// the score table or a sum beyond the integer range raises OutOfBounds and
+// leaves RemedyScores as it was.
+CheckedArray<qint64> ScoresWith(kb::ResultSet& rs, qint64 value, bool add);
 
 // Urgent signs.
 // After a Yes: when the current question is an urgent sign of the condition,

@@ -27,13 +27,18 @@ void ObtainQuestions() {
   CurrentQuestionValue = rs.integer(QStringLiteral("QuestionValue"));
 }
 
-void GetNextQuestionNo(bool yesPath) {
+qint64 NextQuestionNoFor(bool yesPath) {
   const kb::ResultSet rs = Run(kb::S5_NextQuestion(selCondition, CurrentQuestion));
   const qint64 noNext = rs.integer(QStringLiteral("NoNextQuestionNo"));
-  if (!yesPath && noNext > 0)
-    NxtQNo = noNext;
-  else
-    NxtQNo = rs.integer(QStringLiteral("NextQuestionNo"));
+  const qint64 next = !yesPath && noNext > 0 ? noNext : rs.integer(QStringLiteral("NextQuestionNo"));
+  // A question number outside the step-back table (0 and below, 41 to 98; a
+  // missing question row reads as 0) is refused before anything changes.
+  if (next < 1 || (next > kMaxQuestionNo && next < kEndMarker)) ThrowOutOfBounds("next question", next, kMaxQuestionNo + 1);
+  return next;
+}
+
+void GetNextQuestionNo(bool yesPath) {
+  NxtQNo = NextQuestionNoFor(yesPath);
   // The end marker 99 (or more) records no way back.
   if (NxtQNo < kEndMarker) PrevQs[NxtQNo] = CurrentQuestion;
 }

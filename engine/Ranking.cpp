@@ -81,7 +81,8 @@ void GetBestRemedy() {
     BestRem[k] = result[k]->num;
     BestRemScore[k] = RemedyScores.isEmpty() ? 0 : RemedyScores[BestRem[k]];
   }
-  Strongly = BestRemScore[0] > BestRemScore[1] + 1 && BestRemScore[1] >= 1;
+  // "Greater than the second plus 1", written so that no score can overflow.
+  Strongly = BestRemScore[1] >= 1 && BestRemScore[0] > BestRemScore[1] && BestRemScore[0] - BestRemScore[1] > 1;
 }
 
 CheckedArray<tRemRef> SortArray(CheckedArray<tRemRef> tier) {

@@ -1,7 +1,10 @@
 #include "kb/Database.h"
 
+#include "kb/Schema.h"
 #include "kb/Statements.h"
 
+#include <QFileInfo>
+#include <QUrl>
 #include <QCollator>
 #include <algorithm>
 #include <sqlite3.h>
@@ -48,8 +51,12 @@ Database::~Database() {
 std::shared_ptr<Database> Database::open(const QString& path, QString* error) {
   std::shared_ptr<Database> db(new Database);
   db->m_path = path;
-  const QByteArray native = path.toUtf8();
-  int rc = sqlite3_open_v2(native.constData(), &db->m_db, SQLITE_OPEN_READONLY, nullptr);
+  // Opened as an immutable file: SQLite then neither locks it nor looks for a
+  // journal beside it, so that reading never creates or changes a file, even
+  // for a database left in WAL journal mode.
+  QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+  uri += "?immutable=1";
+  int rc = sqlite3_open_v2(uri.constData(), &db->m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   if (rc == SQLITE_OK) {
     // Opening is lazy in SQLite: reading the schema proves the file is a database.
     rc = sqlite3_exec(db->m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
@@ -59,6 +66,23 @@ std::shared_ptr<Database> Database::open(const QString& path, QString* error) {
     return nullptr;
   }
   return db;
+}
+
+QString Database::schemaProblem() const {
+  QString table;
+  QStringList columns;
+  for (const SchemaColumn& col : kSchemaColumns) {
+    if (table != QLatin1String(col.table)) {
+      table = QLatin1String(col.table);
+      columns.clear();
+      ResultSet rs = selectSql(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
+      for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) columns << rs.text(1).toLower();
+      if (columns.isEmpty()) return QStringLiteral("table %1 is missing").arg(table);
+    }
+    if (!columns.contains(QString::fromLatin1(col.column).toLower()))
+      return QStringLiteral("column %1.%2 is missing").arg(table, QLatin1String(col.column));
+  }
+  return QString();
 }
 
 ResultSet Database::select(const Statement& statement) const {

@@ -74,6 +74,11 @@ class Database {
   // database by reading its schema. Returns null and sets *error otherwise.
   static std::shared_ptr<Database> open(const QString& path, QString* error = nullptr);
 
+  // The first table or column of the five tables that the statements read and
+  // this database lacks ("table Questions is missing"); empty when all exist.
+  // The optional UrgentSigns table is not asked for.
+  QString schemaProblem() const;
+
   // Runs a statement with its values bound as parameters.
   ResultSet select(const Statement& statement) const;
   // Runs plain SQL text without parameters (used by the tools).

@@ -78,6 +78,9 @@ void GetDatabase() {
     return;
   }
   MyDB = kb::Database::open(file);
+  // A file that is no database, or a database without the tables and columns
+  // that the statements read, cannot serve a consultation.
+  if (MyDB && !MyDB->schemaProblem().isEmpty()) MyDB.reset();
   if (!MyDB) CurrentFrontend().ShowMessage(Catalogue::sUnabledatabase());
 }
 

@@ -18,7 +18,8 @@ bool Visit(qint64 q, const std::map<qint64, Branches>& questions, qint64 last, s
   marks[q] = Mark::OnPath;
   path.append(q);
   const Branches& b = questions.at(q);
-  for (const qint64 to : {b.next, NoTarget(b)}) {
+  // Don't know always moves on by number.
+  for (const qint64 to : {b.next, NoTarget(b), q + 1}) {
     if (Classify(to, last) != Target::Question || !questions.count(to)) continue;
     if (marks[to] == Mark::OnPath) {
       path = path.mid(path.indexOf(to));

@@ -30,8 +30,16 @@ inline qint64 NoTarget(const Branches& b) {
   return b.noNext > 0 ? b.noNext : b.next;
 }
 
-// A circle that Yes and No answers can go round, as question numbers with the
-// first one repeated at the end; empty when every path of answers ends.
+// A branch to a question at or below `from` steps back: next numbers only go
+// forward, since Don't know moves on by number and a step back would let the
+// answers, and Previous, go round in a circle.
+inline bool StepsBack(qint64 from, qint64 to) {
+  return to >= 1 && to <= from;
+}
+
+// A circle that Yes, No and Don't know answers can go round (Don't know moves
+// on to the next number), as question numbers with the first one repeated at
+// the end; empty when every path of answers ends.
 QList<qint64> FindCircle(const std::map<qint64, Branches>& questions, qint64 last);
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 // pelmo-kb check: a sound resource folder passes; each fault that breaks what
 // the application relies on is found and reported with where it is.
 
+#include "kb/QuestionGraph.h"
 #include "tests/Tools.h"
 
 #include <QTemporaryDir>
@@ -88,6 +89,10 @@ class TestKbCheck : public QObject {
   void faultIsReported();
   void databaseFileAlone();
   void languagesAgree();
+  void languageFolderMissing_data();
+  void languageFolderMissing();
+  void circlesFollowEveryAnswer_data();
+  void circlesFollowEveryAnswer();
   void languagesDiffer_data();
   void languagesDiffer();
   void nothingToCheck();
@@ -173,12 +178,34 @@ void TestKbCheck::faultIsReported_data() {
       "en: condition \"Teething\": question 1 can be reached (from the start) but does not exist");
   row("question reached by a No branch missing", "DELETE FROM Questions WHERE Description='Fever' AND QuestionNo=3",
       none, none, "en: condition \"Fever\": question 3 can be reached (from question 1 by No) but does not exist");
-  row("circle", "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Fever' AND QuestionNo=3", none, none,
-      "en: condition \"Fever\": the answers can go round in a circle: questions 1 -> 3 -> 1");
+  row("step back by Yes", "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Fever' AND QuestionNo=3", none,
+      none, "en: condition \"Fever\", question 3: NextQuestionNo 1 steps back (at or below the question's own number)");
+  row("step back by No", "UPDATE Questions SET NoNextQuestionNo=1 WHERE Description='Teething' AND QuestionNo=2", none,
+      none, "en: condition \"Teething\", question 2: NoNextQuestionNo 1 steps back");
+  row("next to itself", "UPDATE Questions SET NextQuestionNo=2 WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: condition \"Fever\", question 2: NextQuestionNo 2 steps back");
   row("question asks nothing", "UPDATE Questions SET TheQuestion='' WHERE Description='Fever' AND QuestionNo=2", none,
       none, "en: condition \"Fever\", question 2: TheQuestion is empty");
   row("weight 0", "UPDATE Questions SET QuestionValue=0 WHERE Description='Fever' AND QuestionNo=2", none, none,
-      "en: condition \"Fever\", question 2: QuestionValue 0 is not positive");
+      "en: condition \"Fever\", question 2: QuestionValue 0 is not 1, 2 or 3");
+  row("weight 4", "UPDATE Questions SET QuestionValue=4 WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: condition \"Fever\", question 2: QuestionValue 4 is not 1, 2 or 3");
+  row("huge weight", "UPDATE Questions SET QuestionValue=9223372036854775807 WHERE Description='Fever' AND QuestionNo=2",
+      none, none, "en: condition \"Fever\", question 2: QuestionValue 9223372036854775807 is not 1, 2 or 3");
+  // Values that are no whole numbers are read as some other number.
+  row("weight as text", "UPDATE Questions SET QuestionValue='two' WHERE Description='Fever' AND QuestionNo=2", none,
+      none, "en: Questions row 2: QuestionValue holds 'two', which is not a whole number");
+  row("question number not whole", "UPDATE Questions SET QuestionNo=2.5 WHERE Description='Fever' AND QuestionNo=2",
+      none, none, "en: Questions row 2: QuestionNo holds 2.5, which is not a whole number");
+  row("number beyond the integer range",
+      "UPDATE RemsForAQuestion SET RemedyNo=1e30 WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: RemsForAQuestion row 3: RemedyNo holds 1.0e+30, which is not a whole number");
+  row("next as text", "UPDATE Questions SET NextQuestionNo='2' || 'x' WHERE Description='Fever' AND QuestionNo=1",
+      none, none, "en: Questions row 1: NextQuestionNo holds '2x', which is not a whole number");
+  row("weight without a value", "UPDATE Questions SET QuestionValue=NULL WHERE Description='Fever' AND QuestionNo=2",
+      none, none, "en: Questions row 2: QuestionValue holds no value");
+  row("remedy number without a value", "UPDATE Remedies SET RemedyNo=NULL WHERE RemedyNo=3", none, none,
+      "en: Remedies row 3: RemedyNo holds no value");
   // Names that the statements quote and that name files.
   row("double quote in a description", Rename("Teething", "Tee\"thing"), none, none,
       "en: condition \"Tee\"thing\": the description is empty or holds a double quote");
@@ -204,6 +231,12 @@ void TestKbCheck::faultIsReported_data() {
       "en: condition \"Fever\", question 2: the question links remedy 9, which does not exist");
   row("link from a question that does not exist", "INSERT INTO RemsForAQuestion VALUES ('Fever', 7, 1)", none, none,
       "en: condition \"Fever\", question 7: RemsForAQuestion links a question that does not exist");
+  row("remedy linked twice", "INSERT INTO RemsForAQuestion VALUES ('Fever', 2, 2)", none, none,
+      "en: condition \"Fever\": question 2 links remedy 2 twice");
+  row("information twice", "INSERT INTO RemedyConditionInfo VALUES ('Fever', 1, 'Again.')", none, none,
+      "en: condition \"Fever\": RemedyConditionInfo has two rows for remedy 1");
+  row("information for a remedy that does not exist", "INSERT INTO RemedyConditionInfo VALUES ('Fever', 9, 'No.')",
+      none, none, "en: condition \"Fever\": RemedyConditionInfo has a row for remedy 9, which does not exist");
   row("information missing", "DELETE FROM RemedyConditionInfo WHERE Condition='Teething' AND RemedyNo=3", none, none,
       "en: condition \"Teething\", remedy 3 (Chamomilla): the remedy is linked but RemedyConditionInfo has no row");
   row("information empty", "UPDATE RemedyConditionInfo SET Information=' ' WHERE Condition='Fever' AND RemedyNo=1",
@@ -275,10 +308,53 @@ void TestKbCheck::languagesAgree() {
   QTemporaryDir tmp;
   tools::WriteResourceFolder(tmp.filePath("en"), Baseline(), {"Fever", "Teething"}, kRemedyImages);
   tools::WriteResourceFolder(tmp.filePath("de"), Baseline("Fieber", "Zahnen"), {"Fieber", "Zahnen"}, kRemedyImages);
+  tools::WriteResourceFolder(tmp.filePath("tr"), Baseline("Ates", "Dis"), {"Ates", "Dis"}, kRemedyImages);
   const tools::Result r = tools::Run(tools::kKbTool, {"check", tmp.path()});
   QCOMPARE(r.out, QStringLiteral("pelmo-kb check: no problems in en (2 conditions, 3 remedies, 43 files), "
-                                 "de (2 conditions, 3 remedies, 43 files)\n"));
+                                 "de (2 conditions, 3 remedies, 43 files), tr (2 conditions, 3 remedies, 43 files)\n"));
   QCOMPARE(r.status, 0);
+}
+
+void TestKbCheck::languageFolderMissing_data() {
+  QTest::addColumn<QString>("missing");
+  QTest::newRow("en") << "en";
+  QTest::newRow("de") << "de";
+  QTest::newRow("tr") << "tr";
+}
+
+void TestKbCheck::languageFolderMissing() {
+  // The application looks for each of the three; a missing one makes its
+  // users' start-up fail.
+  QFETCH(QString, missing);
+  QTemporaryDir tmp;
+  const QStringList names[] = {{"Fever", "Teething"}, {"Fieber", "Zahnen"}, {"Ates", "Dis"}};
+  const QStringList languages{"en", "de", "tr"};
+  for (int i = 0; i < 3; ++i)
+    if (languages[i] != missing)
+      tools::WriteResourceFolder(tmp.filePath(languages[i]), Baseline(names[i][0], names[i][1]), names[i],
+                                 kRemedyImages);
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", tmp.path()});
+  QVERIFY2(r.out.contains(QStringLiteral("%1: the language folder %1 is missing\n").arg(missing)), qPrintable(r.out));
+  QCOMPARE(r.status, 1);
+}
+
+void TestKbCheck::circlesFollowEveryAnswer_data() {
+  QTest::addColumn<QList<qint64>>("graph");  // next, noNext of questions 1, 2, ...
+  QTest::addColumn<QList<qint64>>("circle");
+  QTest::newRow("every path ends") << QList<qint64>{2, 3, 3, 0, 99, 0} << QList<qint64>{};
+  QTest::newRow("Yes") << QList<qint64>{2, 0, 1, 0} << QList<qint64>{1, 2, 1};
+  QTest::newRow("No") << QList<qint64>{2, 3, 99, 1, 99, 0} << QList<qint64>{1, 3, 1};
+  // Question 1 ends after a Yes or a No, but Don't know moves on to 2, whose
+  // Yes comes back to 1.
+  QTest::newRow("Don't know") << QList<qint64>{99, 0, 1, 0} << QList<qint64>{1, 2, 1};
+}
+
+void TestKbCheck::circlesFollowEveryAnswer() {
+  QFETCH(QList<qint64>, graph);
+  QFETCH(QList<qint64>, circle);
+  std::map<qint64, kb::Branches> questions;
+  for (int i = 0; i + 1 < graph.size(); i += 2) questions[i / 2 + 1] = kb::Branches{graph[i], graph[i + 1]};
+  QCOMPARE(kb::FindCircle(questions, qint64(questions.size())), circle);
 }
 
 void TestKbCheck::languagesDiffer_data() {
@@ -433,6 +509,7 @@ void TestKbCheck::urgentSignsInEveryLanguage() {
   QTemporaryDir tmp;
   tools::WriteResourceFolder(tmp.filePath("en"), WithSigns(), {"Fever", "Teething"}, kRemedyImages);
   tools::WriteResourceFolder(tmp.filePath("de"), german + ';', {"Fieber", "Zahnen"}, kRemedyImages);
+  tools::WriteResourceFolder(tmp.filePath("tr"), WithSigns("Ates", "Dis"), {"Ates", "Dis"}, kRemedyImages);
   const tools::Result r = tools::Run(tools::kKbTool, {"check", tmp.path()});
   if (expected.isEmpty()) {
     QVERIFY2(r.status == 0, qPrintable(r.out));

@@ -75,7 +75,7 @@ Files Art() {
   Files f;
   for (const char* p : {"conditions/fever.jpg", "conditions/teething.jpg", "remedies/Aconite.jpg",
                         "remedies/Belladonna.jpg", "remedies/Chamomilla.jpg", "Sick.jpg", "Family.jpg"})
-    f[p] = tools::Jpeg() + p;
+    f[p] = tools::Jpeg(p);
   for (int n = 1; n <= 29; ++n) f[QStringLiteral("scenes/nicepic%1.jpg").arg(n)] = tools::Jpeg();
   return f;
 }
@@ -139,7 +139,11 @@ class TestKbCompiler : public QObject {
   void malformedSourcesFailAndWriteNothing();
   void languages();
   void renamedFilesLeaveNothingBehind();
-  void missingPicturesAreNoError();
+  void missingPicturesFailAndKeepTheOutput_data();
+  void missingPicturesFailAndKeepTheOutput();
+  void oneErrorPerFault_data();
+  void oneErrorPerFault();
+  void removesOnlyItsOwnFiles();
 
  private:
   tools::Result compile(const QString& content, const QString& art, const QString& out) {
@@ -214,13 +218,14 @@ void TestKbCompiler::roundTrip() {
     QVERIFY2(files.contains(f), f);
 
   // And the result satisfies the checker.
-  const tools::Result check = tools::Run(tools::kKbTool, {"check", tmp.filePath("Resources")});
+  const tools::Result check = tools::Run(tools::kKbTool, {"check", tmp.filePath("Resources/en")});
   QVERIFY2(check.status == 0, qPrintable(check.out));
 }
 
 void TestKbCompiler::pagesAreCompleteUtf8Pages() {
   QTemporaryDir tmp;
   WriteTree(tmp.filePath("content"), Sources());
+  WriteTree(tmp.filePath("art"), Art());
   QCOMPARE(compile(tmp.filePath("content"), tmp.filePath("art"), tmp.filePath("out")).status, 0);
   const QString page = QString::fromUtf8(Read(tmp.filePath("out/en/CondRTF/Fever.htm")));
   QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
@@ -260,8 +265,13 @@ void TestKbCompiler::malformedSourcesFailAndWriteNothing_data() {
   QTest::newRow("next 41 after 40 questions") << FortyQuestions()
                                               << "conditions/long.json: question 40: next 41 lies outside the "
                                                  "step-back table (questions go up to 40); end with 99";
-  QTest::newRow("circle") << Files{{"conditions/fever.json", replaced(fever, "\"next\": 4", "\"next\": 1")}}
-                          << "the answers can go round in a circle: questions 1 -> 3 -> 1";
+  QTest::newRow("step back") << Files{{"conditions/fever.json", replaced(fever, "\"next\": 4", "\"next\": 1")}}
+                             << "fever.json: question 3: next 1 steps back (at or below the question's own number 3)";
+  QTest::newRow("No steps back") << Files{{"conditions/fever.json", replaced(fever, "\"noNext\": 3", "\"noNext\": 1")}}
+                                 << "fever.json: question 1: noNext 1 steps back";
+  QTest::newRow("an incomplete language")
+      << Files{{"text/de/remedies.json", German()["text/de/remedies.json"]}}
+      << "text/de: the language is incomplete: 8 of its 9 text files are missing (first: text/de/Instructions.html)";
   QTest::newRow("weight") << Files{{"conditions/fever.json", replaced(fever, "\"weight\": 3", "\"weight\": 4")}}
                           << "weight 4 must be 1, 2 or 3";
   QTest::newRow("weight not a whole number")
@@ -385,12 +395,10 @@ void TestKbCompiler::languages() {
   WriteTree(content, Sources());
   WriteTree(art, Art());
 
-  // A translation under way is left out.
-  tools::Write(content, "text/de/remedies.json", German()["text/de/remedies.json"]);
+  // A language with no texts at all is not compiled, with a note.
   tools::Result r = compile(content, art, out);
   QCOMPARE(r.status, 0);
-  QVERIFY2(r.out.contains("language \"de\" left out: 8 of its 9 text files are missing (first: "
-                          "text/de/Instructions.html)"),
+  QVERIFY2(r.out.contains("language \"de\" has no texts yet (no folder text/de); it is not compiled"),
            qPrintable(r.out));
   QVERIFY(!QFileInfo::exists(out + "/de"));
 
@@ -398,21 +406,129 @@ void TestKbCompiler::languages() {
   WriteTree(content, German());
   r = compile(content, art, out);
   QCOMPARE(r.status, 0);
-  QCOMPARE(r.out, QStringLiteral("pelmo-kbc: de: 2 conditions, 3 remedies\npelmo-kbc: en: 2 conditions, 3 remedies\n"));
+  QVERIFY2(r.out.endsWith("pelmo-kbc: de: 2 conditions, 3 remedies\npelmo-kbc: en: 2 conditions, 3 remedies\n"),
+           qPrintable(r.out));
   QVERIFY(QFileInfo::exists(out + "/de/CondRTF/Zahnen.htm"));
   QCOMPARE(Read(out + "/de/CondImages/Fieber.jpg"), Art()["conditions/fever.jpg"]);
   QVERIFY(Read(out + "/de/CondRTF/Fieber.htm").contains("<html lang=\"de\">"));
-  const tools::Result check = tools::Run(tools::kKbTool, {"check", out});
+  const tools::Result check = tools::Run(tools::kKbTool, {"check", out + "/de"});
   QVERIFY2(check.status == 0, qPrintable(check.out));
   QVERIFY2(check.out.contains("de (2 conditions"), qPrintable(check.out));
 
-  // Its texts removed, its folder goes too.
+  // One text file missing: an error, and the German folder stays as it was.
+  const QMap<QString, QByteArray> before = Snapshot(out);
+  QVERIFY(QFile::remove(content + "/text/de/conditions/teething.html"));
+  r = compile(content, art, out);
+  QCOMPARE(r.status, 1);
+  QVERIFY2(r.err.contains("text/de: the language is incomplete: 1 of its 9 text files are missing (first: "
+                          "text/de/conditions/teething.html)"),
+           qPrintable(r.err));
+  QCOMPARE(Snapshot(out), before);
+
+  // Its texts removed altogether, the files that the compiler wrote for it go.
   QVERIFY(QDir(content + "/text/de").removeRecursively());
   r = compile(content, art, out);
   QCOMPARE(r.status, 0);
-  QVERIFY2(r.out.contains("removed"), qPrintable(r.out));
+  QVERIFY2(r.out.contains("removed 43 file(s) that an earlier run wrote"), qPrintable(r.out));
   QVERIFY(!QFileInfo::exists(out + "/de"));
   QVERIFY(QFileInfo::exists(out + "/en/Pelmodata.rsd"));
+}
+
+void TestKbCompiler::missingPicturesFailAndKeepTheOutput_data() {
+  QTest::addColumn<QString>("art");  // the art folder given, relative to the temporary folder
+  QTest::addColumn<QString>("remove");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("art folder missing") << "no-art" << QString()
+                                      << "error: the art folder " ;
+  QTest::newRow("wrong art folder") << "content" << QString() << "error: 36 picture(s) are missing from the art folder";
+  QTest::newRow("one picture missing") << "art" << "remedies/Belladonna.jpg"
+                                       << "error: 1 picture(s) are missing from the art folder %1: "
+                                          "remedies/Belladonna.jpg";
+}
+
+void TestKbCompiler::missingPicturesFailAndKeepTheOutput() {
+  QFETCH(QString, art);
+  QFETCH(QString, remove);
+  QFETCH(QString, expected);
+  QTemporaryDir tmp;
+  WriteTree(tmp.filePath("content"), Sources());
+  WriteTree(tmp.filePath("art"), Art());
+  const QString out = tmp.filePath("Resources");
+  QCOMPARE(compile(tmp.filePath("content"), tmp.filePath("art"), out).status, 0);
+  const QMap<QString, QByteArray> before = Snapshot(out);
+
+  if (!remove.isEmpty()) QVERIFY(QFile::remove(tmp.filePath("art/" + remove)));
+  const tools::Result r = compile(tmp.filePath("content"), tmp.filePath(art), out);
+  QCOMPARE(r.status, 1);
+  QVERIFY2(r.err.contains(expected.contains("%1") ? expected.arg(tmp.filePath(art)) : expected), qPrintable(r.err));
+  QVERIFY2(r.err.endsWith("pelmo-kbc: pictures are missing; nothing was written\n"), qPrintable(r.err));
+  QCOMPARE(Snapshot(out), before);
+}
+
+void TestKbCompiler::oneErrorPerFault_data() {
+  QTest::addColumn<QByteArray>("from");
+  QTest::addColumn<QByteArray>("to");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("weight as text") << QByteArray("\"weight\": 3,") << QByteArray("\"weight\": \"3\",")
+                                  << "question entry 2: \"weight\" must be a whole number";
+  QTest::newRow("weight missing") << QByteArray("\"weight\": 3,") << QByteArray()
+                                  << "question entry 2: \"weight\" is missing";
+  QTest::newRow("next as text") << QByteArray("\"next\": 99,") << QByteArray("\"next\": \"end\",")
+                                << "question entry 2: \"next\" must be a whole number";
+  QTest::newRow("number as text") << QByteArray("\"no\": 2,") << QByteArray("\"no\": \"2\",")
+                                  << "question entry 2: \"no\" must be a whole number";
+  QTest::newRow("urgent sign's weight as text")
+      << QByteArray("\"weight\": 1, \"next\": 5") << QByteArray("\"weight\": \"1\", \"next\": 5")
+      << "question entry 4: \"weight\" must be a whole number";
+}
+
+void TestKbCompiler::oneErrorPerFault() {
+  QFETCH(QByteArray, from);
+  QFETCH(QByteArray, to);
+  QFETCH(QString, expected);
+  QTemporaryDir tmp;
+  Files sources = Sources();
+  QVERIFY(sources["conditions/fever.json"].contains(from));
+  sources["conditions/fever.json"].replace(from, to);
+  WriteTree(tmp.filePath("content"), sources);
+  WriteTree(tmp.filePath("art"), Art());
+  const tools::Result r = compile(tmp.filePath("content"), tmp.filePath("art"), tmp.filePath("Resources"));
+  QCOMPARE(r.status, 1);
+  const QStringList errors = r.err.split('\n').filter(QRegularExpression("^error: "));
+  QCOMPARE(errors.size(), 1);
+  QVERIFY2(errors.first().contains(expected), qPrintable(r.err));
+}
+
+void TestKbCompiler::removesOnlyItsOwnFiles() {
+  QTemporaryDir tmp;
+  const QString content = tmp.filePath("content"), art = tmp.filePath("art"), out = tmp.filePath("Resources");
+  WriteTree(content, Sources());
+  WriteTree(art, Art());
+  // The user's own files, in the output folders, before and after the first run.
+  tools::Write(out, "README.txt", "mine");
+  QCOMPARE(compile(content, art, out).status, 0);
+  tools::Write(out, "en/CondImages/Mine.jpg", tools::Jpeg());
+  tools::Write(out, "en/notes/today.txt", "mine");
+
+  QByteArray text = Sources()["text/en/conditions/fever.json"];
+  tools::Write(content, "text/en/conditions/fever.json", text.replace("\"Fever\"", "\"High fever\""));
+  const tools::Result r = compile(content, art, out);
+  QCOMPARE(r.status, 0);
+  QVERIFY2(r.out.contains("removed 2 file(s)"), qPrintable(r.out));
+  QVERIFY(!QFileInfo::exists(out + "/en/CondRTF/Fever.htm"));
+  QVERIFY(!QFileInfo::exists(out + "/en/CondImages/Fever.jpg"));
+  QCOMPARE(Read(out + "/README.txt"), QByteArray("mine"));
+  QCOMPARE(Read(out + "/en/CondImages/Mine.jpg"), tools::Jpeg());
+  QCOMPARE(Read(out + "/en/notes/today.txt"), QByteArray("mine"));
+
+  // A manifest that names a path outside the output folder removes nothing there.
+  tools::Write(tmp.path(), "outside.txt", "mine");
+  QFile manifest(out + "/.pelmo-kbc-manifest");
+  QVERIFY(manifest.open(QIODevice::Append));
+  manifest.write("../outside.txt\nen/../../outside.txt\n");
+  manifest.close();
+  QCOMPARE(compile(content, art, out).status, 0);
+  QCOMPARE(Read(tmp.filePath("outside.txt")), QByteArray("mine"));
 }
 
 void TestKbCompiler::renamedFilesLeaveNothingBehind() {
@@ -430,19 +546,6 @@ void TestKbCompiler::renamedFilesLeaveNothingBehind() {
   QVERIFY(!QFileInfo::exists(out + "/en/CondImages/Fever.jpg"));
   const tools::Result check = tools::Run(tools::kKbTool, {"check", out});
   QVERIFY2(check.status == 0, qPrintable(check.out));
-}
-
-void TestKbCompiler::missingPicturesAreNoError() {
-  QTemporaryDir tmp;
-  WriteTree(tmp.filePath("content"), Sources());
-  const tools::Result r = compile(tmp.filePath("content"), tmp.filePath("no-art"), tmp.filePath("Resources"));
-  QCOMPARE(r.status, 0);
-  QVERIFY2(r.out.contains("36 picture(s) not in the art folder (first: Family.jpg)"), qPrintable(r.out));
-  QVERIFY(QFileInfo::exists(tmp.filePath("Resources/en/Pelmodata.rsd")));
-  // The checker is the one to report them.
-  const tools::Result check = tools::Run(tools::kKbTool, {"check", tmp.filePath("Resources/en")});
-  QVERIFY2(check.out.contains("en: remedy 2 (Belladonna): RemImages/Belladonna.jpg is missing"), qPrintable(check.out));
-  QCOMPARE(check.status, 1);
 }
 
 QTEST_GUILESS_MAIN(TestKbCompiler)

@@ -52,6 +52,7 @@ class TestKnowledgeBase : public QObject {
   void sortByTextFollowsTheLanguage();
   void getDatabaseMissing_data();
   void getDatabaseMissing();
+  void getDatabaseNotADatabase_data();
   void getDatabaseNotADatabase();
   void getDatabaseOpensReadOnly();
   void remedyScoresSizedFromRemedies_data();
@@ -217,21 +218,43 @@ void TestKnowledgeBase::getDatabaseMissing() {
   SetFrontend(nullptr);
 }
 
+void TestKnowledgeBase::getDatabaseNotADatabase_data() {
+  QTest::addColumn<QByteArray>("bytes");  // the file as written, unless `sql` makes it
+  QTest::addColumn<QString>("sql");
+  QTest::newRow("text") << QByteArray("This is a page of text, not a database, and it is long enough to have a "
+                                      "header.").repeated(20)
+                        << QString();
+  QTest::newRow("empty file") << QByteArray() << QString();
+  QTest::newRow("database without tables") << QByteArray() << "CREATE TABLE Other (x INTEGER);";
+  QTest::newRow("a table missing")
+      << QByteArray() << QString::fromUtf8(fixture::kSchema).replace("CREATE TABLE RemedyConditionInfo", "CREATE TABLE Other");
+  QTest::newRow("a column missing")
+      << QByteArray() << QString::fromUtf8(fixture::kSchema).replace("NoNextQuestionNo INTEGER", "NoNext INTEGER");
+}
+
 void TestKnowledgeBase::getDatabaseNotADatabase() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, sql);
   QTemporaryDir dir;
   InitGlobals();
   fixture::Recorder() = fixture::RecordingFrontend();
   SetFrontend(&fixture::Recorder());
-  QFile f(dir.filePath(kDBName));
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(QByteArray("This is a page of text, not a database, and it is long enough to have a header.").repeated(20));
-  f.close();
-  const QByteArray before = Digest(f.fileName());
+  const QString path = dir.filePath(kDBName);
+  if (sql.isEmpty()) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  } else {
+    const QString error = fixture::WriteDatabase(path, sql);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+  }
+  const QByteArray before = Digest(path);
   kAppResFolder = dir.path();
   GetDatabase();
   QCOMPARE(fixture::Recorder().messages, QStringList{QStringLiteral("Unable to connect to database")});
   QVERIFY(!MyDB);
-  QCOMPARE(Digest(f.fileName()), before);
+  QCOMPARE(Digest(path), before);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kDBName});
   SetFrontend(nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
@@ -96,10 +98,30 @@ void DrawFitted(QPainter& painter, const QSize& canvas, const QPixmap& picture, 
   painter.restore();
 }
 
+bool IsWholeJpeg(const QByteArray& bytes) {
+  if (!bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3))) return false;
+  // A JPEG ends with the end-of-image marker, perhaps followed by padding; a
+  // cut-off file lacks it.
+  qsizetype end = bytes.size();
+  while (end > 0 && (bytes[end - 1] == '\0' || bytes[end - 1] == '\n' || bytes[end - 1] == '\r' || bytes[end - 1] == ' '))
+    --end;
+  return end >= 4 && bytes[end - 2] == char(0xFF) && bytes[end - 1] == char(0xD9);
+}
+
 QPixmap OpenPicture(const QString& path) {
   if (path.isEmpty()) return QPixmap();
-  QImageReader reader(path);
+  // A broken picture shows nothing: one that is cut off, empty, or declares a
+  // size far beyond any canvas is not decoded at all.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes) return QPixmap();
+  QByteArray bytes = file.readAll();
+  if (bytes.startsWith(QByteArray("\xFF\xD8", 2)) && !IsWholeJpeg(bytes)) return QPixmap();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   reader.setAutoTransform(true);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return QPixmap();
   const QImage image = reader.read();
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }

@@ -67,7 +67,17 @@ enum class Fit { TopLeft, Centred };
 // Draws the whole picture into the fitted rectangle (nothing for a null picture).
 void DrawFitted(QPainter& painter, const QSize& canvas, const QPixmap& picture, Fit fit);
 
-// Opens a JPEG or PNG file as a picture; a null picture when it cannot be read.
+// The largest content picture that is opened: a file of at most this many
+// bytes declaring at most this many pixels a side.
+inline constexpr qint64 kMaxPictureBytes = 32 * 1024 * 1024;
+inline constexpr int kMaxPictureSide = 8192;
+
+// Whether `bytes` are a JPEG file that is whole: its start marker, and its
+// end-of-image marker at the end.
+bool IsWholeJpeg(const QByteArray& bytes);
+
+// Opens a JPEG or PNG file as a picture; a null picture when it cannot be
+// read, is cut off, or declares a size beyond kMaxPictureSide.
 QPixmap OpenPicture(const QString& path);
 
 }  // namespace ui

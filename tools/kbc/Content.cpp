@@ -29,6 +29,8 @@ QStringList Condition::linkedRemedies() const {
 namespace {
 
 constexpr int kMaxConditionName = 20;
+// The language folders that the application chooses from.
+const QStringList kApplicationLanguages{QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("tr")};
 constexpr int kMaxQuestionText = 150;
 
 // Reads the sources below one root folder and collects what is wrong with them.
@@ -187,11 +189,20 @@ QList<Remedy> ReadRemedies(Reader& r) {
   return remedies;
 }
 
-// Checks one branch number; `what` is "next" or "noNext".
-void CheckBranch(Reader& r, const QString& where, const QString& what, int value, int last) {
+// Checks one branch number of question `from`; `what` is "next" or "noNext".
+// Returns false for a step back.
+bool CheckBranch(Reader& r, const QString& where, const QString& what, int value, int last, int from) {
   const kb::Target t = kb::Classify(value, last);
   const bool end = value == kb::kEndOfQuestions || value == last + 1;
-  if (t == kb::Target::Question || (t == kb::Target::End && end)) return;
+  if (t == kb::Target::Question && value <= from) {
+    r.error(where, QStringLiteral("%1 %2 steps back (at or below the question's own number %3); next numbers only "
+                                  "go forward")
+                       .arg(what)
+                       .arg(value)
+                       .arg(from));
+    return false;
+  }
+  if (t == kb::Target::Question || (t == kb::Target::End && end)) return true;
   if (value == last + 1)
     r.error(where, QStringLiteral("%1 %2 lies outside the step-back table (questions go up to %3); end with 99")
                        .arg(what)
@@ -203,6 +214,7 @@ void CheckBranch(Reader& r, const QString& where, const QString& what, int value
                        .arg(value)
                        .arg(last)
                        .arg(last + 1));
+  return true;
 }
 
 std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<QString>& remedyKeys) {
@@ -227,18 +239,28 @@ std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<
     return std::nullopt;
   }
   std::map<int, Question> byNo;
+  bool unsound = false;
   for (int i = 0; i < qs.size(); ++i) {
     const QString qwhere = where + QStringLiteral(": question entry %1").arg(i + 1);
     const QJsonObject q = qs.at(i).toObject();
     r.members(q, {"no", "weight", "next", "remedies"}, {"noNext", "urgent"}, qwhere);
+    // A member that is missing or no whole number has had its error; nothing
+    // that follows from it is reported again.
     Question question;
-    question.no = r.integer(q, QStringLiteral("no"), qwhere).value_or(0);
-    question.weight = r.integer(q, QStringLiteral("weight"), qwhere).value_or(0);
-    question.next = r.integer(q, QStringLiteral("next"), qwhere).value_or(0);
-    question.noNext =
-        q.contains(QStringLiteral("noNext")) ? r.integer(q, QStringLiteral("noNext"), qwhere).value_or(0) : 0;
-    if (question.weight < 1 || question.weight > 3)
-      r.error(qwhere, QStringLiteral("weight %1 must be 1, 2 or 3").arg(question.weight));
+    const std::optional<int> no = q.contains(QStringLiteral("no")) ? r.integer(q, QStringLiteral("no"), qwhere) : std::nullopt;
+    const std::optional<int> weight =
+        q.contains(QStringLiteral("weight")) ? r.integer(q, QStringLiteral("weight"), qwhere) : std::nullopt;
+    const std::optional<int> next =
+        q.contains(QStringLiteral("next")) ? r.integer(q, QStringLiteral("next"), qwhere) : std::nullopt;
+    const std::optional<int> noNext =
+        q.contains(QStringLiteral("noNext")) ? r.integer(q, QStringLiteral("noNext"), qwhere) : std::optional<int>(0);
+    if (!no || !next || !noNext) unsound = true;
+    question.no = no.value_or(0);
+    question.weight = weight.value_or(1);
+    question.next = next.value_or(0);
+    question.noNext = noNext.value_or(0);
+    if (weight && (*weight < 1 || *weight > 3))
+      r.error(qwhere, QStringLiteral("weight %1 must be 1, 2 or 3").arg(*weight));
     if (q.contains(QStringLiteral("urgent"))) {
       const QJsonValue level = q.value(QStringLiteral("urgent"));
       question.urgent = level.toString();
@@ -246,7 +268,7 @@ std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<
         r.error(qwhere, QStringLiteral("\"urgent\" must be \"now\" or \"today\""));
         question.urgent = QStringLiteral("now");  // read on as an urgent sign, so that one mistake makes one error
       }
-      if (question.weight != 1) r.error(qwhere, QStringLiteral("an urgent sign has the weight 1"));
+      if (weight && *weight != 1) r.error(qwhere, QStringLiteral("an urgent sign has the weight 1"));
     }
     if (!q.value(QStringLiteral("remedies")).isArray())
       r.error(qwhere, QStringLiteral("\"remedies\" must be an array of remedy keys"));
@@ -264,11 +286,14 @@ std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<
       else
         question.remedies << key;
     }
+    if (!no) continue;
     if (byNo.count(question.no))
       r.error(qwhere, QStringLiteral("question number %1 is used twice").arg(question.no));
     else
       byNo[question.no] = question;
   }
+  // The numbering and the branches follow from numbers that could not be read.
+  if (unsound) return std::nullopt;
   const int last = static_cast<int>(byNo.size());
   if (last > kb::kLastPossibleQuestion)
     r.error(where, QStringLiteral("%1 questions; a condition has at most %2").arg(last).arg(kb::kLastPossibleQuestion));
@@ -279,14 +304,18 @@ std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<
     }
   }
   std::map<qint64, kb::Branches> graph;
+  bool steppedBack = false;
   for (const auto& [no, q] : byNo) {
     const QString qwhere = where + QStringLiteral(": question %1").arg(no);
-    CheckBranch(r, qwhere, QStringLiteral("next"), q.next, last);
-    if (q.noNext != 0) CheckBranch(r, qwhere, QStringLiteral("noNext"), q.noNext, last);
+    // Next numbers only ever go forward: Don't know moves on by number, so a
+    // step back would let the answers and Previous go round in a circle.
+    if (!CheckBranch(r, qwhere, QStringLiteral("next"), q.next, last, no)) steppedBack = true;
+    if (q.noNext != 0 && !CheckBranch(r, qwhere, QStringLiteral("noNext"), q.noNext, last, no)) steppedBack = true;
     graph[no] = kb::Branches{q.next, q.noNext};
     c.questions << q;
   }
-  const QList<qint64> circle = kb::FindCircle(graph, last);
+  // A circle can only come from a step back, which has its error already.
+  const QList<qint64> circle = steppedBack ? QList<qint64>() : kb::FindCircle(graph, last);
   if (!circle.isEmpty()) {
     QStringList steps;
     for (const qint64 n : circle) steps << QString::number(n);
@@ -428,6 +457,9 @@ Content ReadContent(const QString& root, QStringList& errors, QStringList& notes
 
   const QStringList required = LanguageFiles(content);
   const QDir textDir(r.path(QStringLiteral("text")));
+  for (const QString& lang : kApplicationLanguages)
+    if (!textDir.exists(lang))
+      notes << QStringLiteral("language \"%1\" has no texts yet (no folder text/%1); it is not compiled").arg(lang);
   static const QRegularExpression code(QStringLiteral("^[a-z][a-z]$"));
   for (const QString& lang : textDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
     if (!code.match(lang).hasMatch()) {
@@ -439,11 +471,16 @@ Content ReadContent(const QString& root, QStringList& errors, QStringList& notes
     for (const QString& f : required)
       if (!lr.exists(f)) missing << f;
     if (!missing.isEmpty()) {
-      notes << QStringLiteral("language \"%1\" left out: %2 of its %3 text files are missing (first: text/%1/%4)")
-                   .arg(lang)
-                   .arg(missing.size())
-                   .arg(required.size())
-                   .arg(missing.first());
+      // The application looks for its own languages' folders: an incomplete
+      // one is an error, never a language quietly left out.
+      const QString what = QStringLiteral("%1 of its %2 text files are missing (first: text/%3/%4)")
+                               .arg(missing.size())
+                               .arg(required.size())
+                               .arg(lang, missing.first());
+      if (kApplicationLanguages.contains(lang))
+        r.error(textDir.filePath(lang), QStringLiteral("the language is incomplete: ") + what);
+      else
+        notes << QStringLiteral("language \"%1\" left out: %2").arg(lang, what);
       continue;
     }
     ReportStrayTexts(lr, QStringLiteral("remedies"), required);

@@ -167,38 +167,27 @@ QByteArray WrapPage(const QString& language, const QString& title, const QString
   return page.toUtf8();
 }
 
-QString WriteLanguage(const Content& content, const Language& language, const QString& artDir, const QString& folder,
-                      QStringList& missing) {
-  const QDir out(QFileInfo(folder).absoluteFilePath());
-  QSet<QString> written;
-  QString error;
-  auto save = [&](const QString& relative, const QByteArray& bytes) {
-    if (error.isEmpty()) error = Save(out.filePath(relative), bytes);
-    written.insert(relative);
-  };
+QString PlanLanguage(const Content& content, const Language& language, const QString& artDir,
+                     QList<OutputFile>& files, QStringList& missing) {
+  const QString root = language.code + QLatin1Char('/');
+  auto page = [&](const QString& relative, const QByteArray& bytes) { files.append({root + relative, bytes, {}}); };
   auto copy = [&](const QString& relative, const QStringList& candidates) {
     const QString from = FindPicture(artDir, candidates);
-    if (from.isEmpty()) {
+    if (from.isEmpty())
       missing << candidates.first();
-      return;
-    }
-    QFile f(from);
-    if (!f.open(QIODevice::ReadOnly)) {
-      if (error.isEmpty()) error = QStringLiteral("cannot read %1: %2").arg(from, f.errorString());
-      return;
-    }
-    save(relative, f.readAll());
+    else
+      files.append({root + relative, {}, from});
   };
 
-  save(QStringLiteral("Instructions.htm"), WrapPage(language.code, QString(), language.instructions));
+  page(QStringLiteral("Instructions.htm"), WrapPage(language.code, QString(), language.instructions));
   for (const Condition& c : content.conditions) {
     const ConditionText t = language.conditions.value(c.id);
-    save(QStringLiteral("CondRTF/%1.htm").arg(t.name), WrapPage(language.code, t.name, t.page));
+    page(QStringLiteral("CondRTF/%1.htm").arg(t.name), WrapPage(language.code, t.name, t.page));
     copy(QStringLiteral("CondImages/%1.jpg").arg(t.name), {QStringLiteral("conditions/%1.jpg").arg(c.id)});
   }
   for (const Remedy& rem : content.remedies) {
     const RemedyText t = language.remedies.value(rem.key);
-    save(QStringLiteral("RemRTF/%1.htm").arg(rem.image), WrapPage(language.code, t.name, t.page));
+    page(QStringLiteral("RemRTF/%1.htm").arg(rem.image), WrapPage(language.code, t.name, t.page));
     copy(QStringLiteral("RemImages/%1.jpg").arg(rem.image), {QStringLiteral("remedies/%1.jpg").arg(rem.image)});
   }
   for (const QString name : {"Sick.jpg", "Family.jpg"}) copy(name, {name, QStringLiteral("scenes/") + name});
@@ -206,21 +195,90 @@ QString WriteLanguage(const Content& content, const Language& language, const QS
     const QString name = QStringLiteral("nicepic%1.jpg").arg(n);
     copy(name, {QStringLiteral("scenes/") + name, name});
   }
-  if (!error.isEmpty()) return error;
-
   // The knowledge base last, so that it never appears before its files.
+  QString error;
   const QByteArray db = BuildDatabase(content, language, &error);
   if (!error.isEmpty()) return QStringLiteral("SQLite: ") + error;
-  save(QStringLiteral("Pelmodata.rsd"), db);
-  if (!error.isEmpty()) return error;
-
-  // What an earlier run left and this one did not write goes.
-  for (QDirIterator it(out.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-    const QString path = it.next();
-    if (!written.contains(out.relativeFilePath(path)) && !QFile::remove(path))
-      return QStringLiteral("cannot remove ") + path;
-  }
+  page(QStringLiteral("Pelmodata.rsd"), db);
   return QString();
+}
+
+QStringList ReadManifest(const QString& outDir) {
+  QStringList paths;
+  QFile f(QDir(outDir).filePath(QLatin1String(kManifestName)));
+  if (!f.open(QIODevice::ReadOnly)) return paths;
+  for (const QByteArray& raw : f.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw);
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    // Only plain paths inside the output folder: nothing the manifest says
+    // can reach beyond it.
+    const QString clean = QDir::cleanPath(line);
+    if (clean != line || QDir::isAbsolutePath(line) || line.startsWith(QLatin1String("..")) ||
+        line.contains(QLatin1String("/../")) || line.contains(QLatin1Char('\\')))
+      continue;
+    paths << line;
+  }
+  return paths;
+}
+
+namespace {
+
+QString WriteManifest(const QString& outDir, QStringList paths) {
+  paths.removeDuplicates();
+  paths.sort();
+  QByteArray bytes("# Files written by pelmo-kbc; it removes only files listed here.\n");
+  for (const QString& p : paths) bytes += p.toUtf8() + '\n';
+  return Save(QDir(outDir).filePath(QLatin1String(kManifestName)), bytes);
+}
+
+}  // namespace
+
+QString WriteOutput(const QString& outDir, const QList<OutputFile>& files, QStringList& removed) {
+  const QDir out(QFileInfo(outDir).absoluteFilePath());
+  const QStringList before = ReadManifest(out.path());
+  QStringList written;
+  QString error;
+  for (const OutputFile& f : files) {
+    QByteArray bytes = f.bytes;
+    if (!f.copyFrom.isEmpty()) {
+      QFile from(f.copyFrom);
+      if (!from.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(f.copyFrom, from.errorString());
+        break;
+      }
+      bytes = from.readAll();
+    }
+    error = Save(out.filePath(f.path), bytes);
+    if (!error.isEmpty()) break;
+    written << f.path;
+  }
+  if (!error.isEmpty()) {
+    // What this run wrote is ours as well as what earlier runs wrote.
+    WriteManifest(out.path(), before + written);
+    return error;
+  }
+
+  // What an earlier run wrote and this one did not goes; nothing else does.
+  const QSet<QString> now(written.cbegin(), written.cend());
+  QStringList kept;
+  for (const QString& p : before) {
+    if (now.contains(p)) continue;
+    const QFileInfo info(out.filePath(p));
+    if (!info.exists() && !info.isSymLink()) continue;
+    if (!info.isFile() || info.isSymLink() || !QFile::remove(info.filePath())) {
+      kept << p;
+      if (error.isEmpty()) error = QStringLiteral("cannot remove ") + info.filePath();
+      continue;
+    }
+    removed << p;
+    // Folders that this leaves empty go too.
+    for (QDir dir = info.dir(); dir.path() != out.path() && dir.path().startsWith(out.path() + QLatin1Char('/'));) {
+      const QString name = dir.dirName();
+      if (!dir.cdUp() || !dir.rmdir(name)) break;
+    }
+  }
+  const QString manifestError = WriteManifest(out.path(), written + kept);
+  return error.isEmpty() ? manifestError : error;
 }
 
 }  // namespace kbc

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <cstdio>
 
 namespace {
@@ -46,45 +45,52 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Everything is worked out before anything is written: a missing picture
+  // leaves the earlier output exactly as it was.
+  const QString artDir = args.value(QStringLiteral("art"));
+  QList<kbc::OutputFile> files;
+  QStringList missing;
+  for (const kbc::Language& lang : content.languages) {
+    const QString error = kbc::PlanLanguage(content, lang, artDir, files, missing);
+    if (!error.isEmpty()) {
+      Print(stderr, QStringLiteral("pelmo-kbc: %1: %2; nothing was written").arg(lang.code, error));
+      return 1;
+    }
+  }
+  if (!missing.isEmpty()) {
+    missing.removeDuplicates();
+    missing.sort();
+    if (artDir.isEmpty())
+      Print(stderr, QStringLiteral("error: no art folder given (--art); the pictures cannot be copied"));
+    else if (!QFileInfo(artDir).isDir())
+      Print(stderr, QStringLiteral("error: the art folder %1 does not exist").arg(artDir));
+    Print(stderr, QStringLiteral("error: %1 picture(s) are missing from the art folder %2: %3")
+                      .arg(missing.size())
+                      .arg(artDir, missing.join(QStringLiteral(", "))));
+    Print(stderr, QStringLiteral("pelmo-kbc: pictures are missing; nothing was written"));
+    return 1;
+  }
+
   if (!QDir().mkpath(outDir)) {
     Print(stderr, QStringLiteral("pelmo-kbc: cannot create %1").arg(outDir));
     return 1;
   }
-  QSet<QString> missing;
-  QSet<QString> written;
-  for (const kbc::Language& lang : content.languages) {
-    QStringList absent;
-    const QString error =
-        kbc::WriteLanguage(content, lang, args.value(QStringLiteral("art")), QDir(outDir).filePath(lang.code), absent);
-    if (!error.isEmpty()) {
-      Print(stderr, QStringLiteral("pelmo-kbc: %1: %2").arg(lang.code, error));
-      return 1;
-    }
-    for (const QString& a : absent) missing.insert(a);
-    written.insert(lang.code);
+  QStringList removed;
+  const QString error = kbc::WriteOutput(outDir, files, removed);
+  if (!error.isEmpty()) {
+    Print(stderr, QStringLiteral("pelmo-kbc: %1").arg(error));
+    return 1;
+  }
+  for (const kbc::Language& lang : content.languages)
     Print(stdout, QStringLiteral("pelmo-kbc: %1: %2 conditions, %3 remedies")
                       .arg(lang.code)
                       .arg(content.conditions.size())
                       .arg(content.remedies.size()));
-  }
-  if (!missing.isEmpty()) {
-    QStringList sorted = missing.values();
-    sorted.sort();
-    Print(stdout, QStringLiteral("pelmo-kbc: %1 picture(s) not in the art folder (first: %2)")
-                      .arg(sorted.size())
-                      .arg(sorted.first()));
-  }
-
-  // A language folder that this run did not write (its texts were removed or
-  // are incomplete) would be out of date: it goes.
-  const QDir out(outDir);
-  for (const QString& d : out.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (d.size() == 2 && !written.contains(d) &&
-        QFileInfo(out.filePath(d + QStringLiteral("/Pelmodata.rsd"))).exists()) {
-      QDir(out.filePath(d)).removeRecursively();
-      Print(stdout, QStringLiteral("pelmo-kbc: removed %1, which no complete language fills").arg(out.filePath(d)));
-    }
-  }
-  if (content.languages.isEmpty()) Print(stdout, QStringLiteral("pelmo-kbc: no complete language; nothing written"));
+  if (!removed.isEmpty())
+    Print(stdout, QStringLiteral("pelmo-kbc: removed %1 file(s) that an earlier run wrote and the sources no longer "
+                                 "make (first: %2)")
+                      .arg(removed.size())
+                      .arg(QDir(outDir).filePath(removed.first())));
+  if (content.languages.isEmpty()) Print(stdout, QStringLiteral("pelmo-kbc: no language has texts; nothing written"));
   return 0;
 }

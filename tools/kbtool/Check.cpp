@@ -10,6 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QStringDecoder>
 #include <QSet>
 #include <map>
 #include <optional>
@@ -18,6 +21,8 @@ namespace kbtool {
 namespace {
 
 constexpr int kScenicPictures = 29;
+constexpr int kMaxPictureSide = 4096;        // the largest picture side that the windows show
+constexpr qint64 kMaxPageBytes = 256 * 1024;  // the largest page that the viewers show
 
 // The knowledge base as read back from its tables.
 struct Question {
@@ -84,6 +89,9 @@ class Checker {
     }
     bool urgentTable = false;
     if (!schema(*db, label) | !urgentSchema(*db, label, &urgentTable)) return std::nullopt;
+    values(*db, label, urgentTable);
+    texts(*db, label, urgentTable);
+    journal(file, label);
     Model m = load(*db, label, urgentTable);
     remedies(m, label);
     for (const Condition& c : m.conditions) condition(c, m, label + QStringLiteral(": condition ") + Quoted(c.name));
@@ -221,6 +229,75 @@ class Checker {
     return ok;
   }
 
+  // Every value of a number column is a whole number that fits 64 bits: a
+  // text, a fraction or a number beyond the integer range would be read as
+  // some other number. No value at all is allowed only where it means 0.
+  void values(const kb::Database& db, const QString& label, bool urgentTable) {
+    QList<kb::SchemaColumn> columns(std::begin(kb::kSchemaColumns), std::end(kb::kSchemaColumns));
+    if (urgentTable) columns.append(QList<kb::SchemaColumn>(std::begin(kb::kUrgentSignColumns), std::end(kb::kUrgentSignColumns)));
+    for (const kb::SchemaColumn& col : columns) {
+      if (QLatin1String(col.type) != QLatin1String("INTEGER")) continue;
+      const bool nullAllowed = QLatin1String(col.column) == QLatin1String("NoNextQuestionNo");
+      kb::ResultSet rs = db.selectSql(QStringLiteral("SELECT rowid, typeof(\"%2\"), quote(\"%2\") FROM \"%1\" "
+                                                     "WHERE typeof(\"%2\") <> 'integer' ORDER BY rowid")
+                                          .arg(col.table, col.column));
+      for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const QString type = rs.text(2);
+        if (type == QLatin1String("null") && nullAllowed) continue;
+        const QString where = label + QStringLiteral(": %1 row %2").arg(col.table).arg(rs.integer(1));
+        if (type == QLatin1String("null"))
+          report(where, QStringLiteral("%1 holds no value").arg(col.column));
+        else
+          report(where, QStringLiteral("%1 holds %2, which is not a whole number")
+                            .arg(col.column, rs.text(3).left(40)));
+      }
+    }
+  }
+
+  // Texts that the windows show stay within what they lay out and hold no
+  // control characters (line breaks and tabs aside).
+  void texts(const kb::Database& db, const QString& label, bool urgentTable) {
+    struct Limit {
+      const char* table;
+      const char* column;
+      int length;
+    };
+    static const Limit limits[] = {
+        {"Conditions", "Description", 40},  {"Questions", "TheQuestion", 150},
+        {"Remedies", "RemName", 40},        {"Remedies", "RemImage", 40},
+        {"Remedies", "CommonName", 100},    {"Remedies", "FullName", 100},
+        {"Remedies", "RemOrigin", 400},     {"RemedyConditionInfo", "Information", 2000},
+        {"UrgentSigns", "Level", 10},       {"UrgentSigns", "Advice", 1000},
+    };
+    for (const Limit& l : limits) {
+      if (!urgentTable && QLatin1String(l.table) == QLatin1String(kb::kUrgentSignsTable)) continue;
+      kb::ResultSet rs = db.selectSql(
+          QStringLiteral("SELECT rowid, \"%2\" FROM \"%1\" ORDER BY rowid").arg(l.table, l.column));
+      for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const QString text = rs.text(2);
+        const QString where = label + QStringLiteral(": %1 row %2").arg(l.table).arg(rs.integer(1));
+        if (text.size() > l.length)
+          report(where, QStringLiteral("%1 is %2 characters long; at most %3 fit").arg(l.column).arg(text.size()).arg(l.length));
+        for (const QChar ch : text) {
+          if ((ch.unicode() < 0x20 && ch != QLatin1Char('\n') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r')) ||
+              ch.unicode() == 0x7f) {
+            report(where, QStringLiteral("%1 holds the control character %2").arg(l.column).arg(ch.unicode()));
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  // The file is read as it lies, never written: a database in WAL journal
+  // mode needs files beside it that an installation does not have.
+  void journal(const QString& file, const QString& label) {
+    QFile f(file);
+    const QByteArray header = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
+    if (header.size() == 20 && (header[18] == 2 || header[19] == 2))
+      report(label, QStringLiteral("the knowledge base is in WAL journal mode; write it with journal_mode=DELETE"));
+  }
+
   // The urgent signs' table is optional; where it is, its columns are as written.
   bool urgentSchema(const kb::Database& db, const QString& label, bool* present) {
     kb::ResultSet rs = db.selectSql(QStringLiteral("PRAGMA table_info(\"%1\")").arg(kb::kUrgentSignsTable));
@@ -283,11 +360,27 @@ class Checker {
       c->questions[no] = Question{rs.integer(4), rs.integer(5), rs.integer(6), rs.text(3)};
     }
     rs = db.selectSql(QStringLiteral("SELECT Description, QuestionNo, RemedyNo FROM RemsForAQuestion"));
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-      if (Condition* c = find(rs.text(1), QStringLiteral("RemsForAQuestion"))) c->links[rs.integer(2)] << rs.integer(3);
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+      Condition* c = find(rs.text(1), QStringLiteral("RemsForAQuestion"));
+      if (!c) continue;
+      QList<qint64>& links = c->links[rs.integer(2)];
+      // A remedy linked twice would gain the weight twice for one Yes.
+      if (links.contains(rs.integer(3)))
+        report(label + QStringLiteral(": condition ") + Quoted(c->name),
+               QStringLiteral("question %1 links remedy %2 twice").arg(rs.integer(2)).arg(rs.integer(3)));
+      else
+        links << rs.integer(3);
+    }
     rs = db.selectSql(QStringLiteral("SELECT Condition, RemedyNo, Information FROM RemedyConditionInfo"));
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-      if (Condition* c = find(rs.text(1), QStringLiteral("RemedyConditionInfo"))) c->info[rs.integer(2)] = rs.text(3);
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+      Condition* c = find(rs.text(1), QStringLiteral("RemedyConditionInfo"));
+      if (!c) continue;
+      if (c->info.count(rs.integer(2)))
+        report(label + QStringLiteral(": condition ") + Quoted(c->name),
+               QStringLiteral("RemedyConditionInfo has two rows for remedy %1").arg(rs.integer(2)));
+      else
+        c->info[rs.integer(2)] = rs.text(3);
+    }
     if (urgentTable) {
       rs = db.selectSql(QStringLiteral("SELECT Description, QuestionNo, Level, Advice FROM UrgentSigns"));
       for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
@@ -342,6 +435,7 @@ class Checker {
       return;
     }
     std::map<qint64, kb::Branches> graph;
+    bool steppedBack = false;
     for (const auto& [no, q] : c.questions) {
       const QString at = where + QStringLiteral(", question %1").arg(no);
       if (no < 1 || no > kb::kLastPossibleQuestion) {
@@ -353,9 +447,9 @@ class Checker {
         continue;
       }
       if (q.text.trimmed().isEmpty()) report(at, QStringLiteral("TheQuestion is empty"));
-      if (q.value < 1) report(at, QStringLiteral("QuestionValue %1 is not positive").arg(q.value));
-      branch(at, QStringLiteral("NextQuestionNo"), q.next, last);
-      if (q.noNext != 0) branch(at, QStringLiteral("NoNextQuestionNo"), q.noNext, last);
+      if (q.value < 1 || q.value > 3) report(at, QStringLiteral("QuestionValue %1 is not 1, 2 or 3").arg(q.value));
+      if (!branch(at, QStringLiteral("NextQuestionNo"), q.next, last, no)) steppedBack = true;
+      if (q.noNext != 0 && !branch(at, QStringLiteral("NoNextQuestionNo"), q.noNext, last, no)) steppedBack = true;
       graph[no] = kb::Branches{q.next, q.noNext};
 
       const auto links = c.links.find(no);
@@ -368,7 +462,8 @@ class Checker {
     }
     urgent(c, m, where);
     reachable(c, where);
-    const QList<qint64> circle = kb::FindCircle(graph, last);
+    // A circle can only come from a step back, which has its report already.
+    const QList<qint64> circle = steppedBack ? QList<qint64>() : kb::FindCircle(graph, last);
     if (!circle.isEmpty()) {
       QStringList steps;
       for (const qint64 n : circle) steps << QString::number(n);
@@ -388,6 +483,9 @@ class Checker {
           linked.insert(r);
       }
     }
+    for (const auto& [r, text] : c.info)
+      if (!m.remedyNames.count(r))
+        report(where, QStringLiteral("RemedyConditionInfo has a row for remedy %1, which does not exist").arg(r));
     QList<qint64> sorted = linked.values();
     std::sort(sorted.begin(), sorted.end());
     for (const qint64 r : sorted) {
@@ -417,8 +515,17 @@ class Checker {
     }
   }
 
-  void branch(const QString& at, const QString& column, qint64 value, qint64 last) {
-    if (kb::Classify(value, last) != kb::Target::Invalid) return;
+  // Reports a branch that leads nowhere the walk can go; returns false for a
+  // step back to question `from` or below.
+  bool branch(const QString& at, const QString& column, qint64 value, qint64 last, qint64 from) {
+    if (kb::Classify(value, last) == kb::Target::Question && kb::StepsBack(from, value)) {
+      report(at, QStringLiteral("%1 %2 steps back (at or below the question's own number); Don't know moves on by "
+                                "number, so the answers and Previous could go round in a circle")
+                     .arg(column)
+                     .arg(value));
+      return false;
+    }
+    if (kb::Classify(value, last) != kb::Target::Invalid) return true;
     if (value > kb::kLastPossibleQuestion && value < kb::kEndOfQuestions)
       report(at, QStringLiteral("%1 %2 lies outside the step-back table (1..%3)")
                      .arg(column)
@@ -429,6 +536,7 @@ class Checker {
                      .arg(column)
                      .arg(value)
                      .arg(last));
+    return true;
   }
 
   // Every question that answers can reach from question 1 must exist.
@@ -472,11 +580,66 @@ class Checker {
     }
     QFile f(path);
     const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(3) : QByteArray();
-    if (name.endsWith(QLatin1String(".jpg")) && head != QByteArray("\xFF\xD8\xFF", 3))
+    if (name.endsWith(QLatin1String(".jpg")) && head != QByteArray("\xFF\xD8\xFF", 3)) {
       report(where, QStringLiteral("%1 is not a JPEG picture").arg(shown));
-    else if (head.isEmpty())
+    } else if (head.isEmpty()) {
       report(where, QStringLiteral("%1 is empty").arg(shown));
+    } else if (name.endsWith(QLatin1String(".jpg"))) {
+      picture(path, shown, where);
+    } else {
+      f.seek(0);
+      page(f, shown, where);
+    }
   }
+
+  // A picture is read whole: the windows show nothing for one that fails.
+  void picture(const QString& path, const QString& shown, const QString& where) {
+    QFile f(path);
+    QByteArray tail;
+    if (f.open(QIODevice::ReadOnly) && f.seek(qMax<qint64>(0, f.size() - 64))) tail = f.read(64);
+    while (!tail.isEmpty() && QByteArray("\0\r\n ").contains(tail.back())) tail.chop(1);
+    if (!tail.endsWith(QByteArray("\xFF\xD9", 2))) {
+      report(where, QStringLiteral("%1 is cut off (it lacks the JPEG end marker)").arg(shown));
+      return;
+    }
+    QImageReader reader(path, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+      report(where, QStringLiteral("%1 declares the size %2 x %3; at most %4 x %4 is shown")
+                        .arg(shown)
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(kMaxPictureSide));
+      return;
+    }
+    // Qt reads a cut-off JPEG with a warning and grey where the data ends.
+    m_pictureWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&Checker::CollectWarning);
+    const QImage image = reader.read();
+    qInstallMessageHandler(previous);
+    if (image.isNull())
+      report(where, QStringLiteral("%1 cannot be read: %2").arg(shown, reader.errorString()));
+    else if (!m_pictureWarnings.isEmpty())
+      report(where, QStringLiteral("%1 is damaged: %2").arg(shown, m_pictureWarnings.first()));
+  }
+
+  // A page is UTF-8 text of a size that the viewer lays out at once.
+  void page(QFile& f, const QString& shown, const QString& where) {
+    if (f.size() > kMaxPageBytes) {
+      report(where, QStringLiteral("%1 is %2 bytes long; at most %3 are shown").arg(shown).arg(f.size()).arg(kMaxPageBytes));
+      return;
+    }
+    const QByteArray bytes = f.readAll();
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString text = decode(bytes);
+    if (decode.hasError() || bytes.contains('\0'))
+      report(where, QStringLiteral("%1 is not UTF-8 text").arg(shown));
+  }
+
+  static void CollectWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
+    m_pictureWarnings << message;
+  }
+  static inline QStringList m_pictureWarnings;
 
   // Files in a content folder that no condition or remedy names.
   void strays(const QString& root, const QString& folder, const QStringList& names, const QString& suffix,
@@ -539,6 +702,11 @@ int Check(const QString& path, QTextStream& out, const CheckOptions& options) {
       out << "pelmo-kb check: " << path << " holds no knowledge base\n";
       return 2;
     }
+    // The application chooses one of these by the locale; a missing one makes
+    // its users' start-up fail with "Unable to locate database".
+    for (const char* lang : {"de", "en", "tr"})
+      if (!languages.contains(QLatin1String(lang)))
+        checker.report(QLatin1String(lang), QStringLiteral("the language folder %1 is missing").arg(QLatin1String(lang)));
     // English is the reference when present: the other languages are translations of it.
     if (languages.removeOne(QStringLiteral("en"))) languages.prepend(QStringLiteral("en"));
     std::optional<Model> ref;

@@ -144,6 +144,7 @@ int Simulate(const QString& kbPath, const QList<ConditionAnswers>& run, bool jso
   // The folder names the language whose collation orders equal scores.
   kAppResFolder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
   MyDB = QFileInfo(file).isFile() ? kb::Database::open(file, &error) : nullptr;
+  if (MyDB && !(error = MyDB->schemaProblem()).isEmpty()) MyDB.reset();
   if (!MyDB) {
     err << "pelmo-kb simulate: cannot open the knowledge base " << file << (error.isEmpty() ? "" : ": ") << error
         << '\n';
