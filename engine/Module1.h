@@ -38,6 +38,8 @@ namespace Module1 {
 inline constexpr qint64 kMaxQuestionNo = 40;  // PrevQs has slots 0 to 40
 inline constexpr qint64 kEndMarker = 99;      // NextQuestionNo 99 ends the walk after a Yes
 inline constexpr int kLeading = 5;            // BestRem and BestRemScore have five slots
+// Stands between the names in SelConditions once a further condition is added.
+inline const QString kConditionSeparator = QStringLiteral("; ");
 
 extern std::shared_ptr<kb::Database> MyDB;
 extern QString kAppResFolder;

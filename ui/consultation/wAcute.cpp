@@ -78,7 +78,12 @@ void wAcute::CreateControls() {
 
   BevelButton1 = new ui::BevelButton(this, {195, 424, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sPrevious(),
                                      Pictures::Previous());
-  BevelButton1->OnAction([] { ui::Windows::Close<wAcute>(); });
+  BevelButton1->OnAction([] {
+    // Opened to add a condition, the list goes back to the results as they were.
+    const bool backToResults = Module1::TakeBackAddCondition();
+    ui::Windows::Close<wAcute>();
+    if (backToResults) ui::Windows::Show(Module1::WindowId::wResults);
+  });
 
   BevelButton3 = new ui::BevelButton(this, {372, 424, 120, 84}, QStringLiteral("BevelButton3"), Catalogue::sQuit(),
                                      Pictures::Quit());

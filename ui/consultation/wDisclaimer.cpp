@@ -1,6 +1,7 @@
 #include "ui/consultation/wDisclaimer.h"
 
 #include "app/Catalogue.h"
+#include "engine/Consultation.h"
 #include "engine/Module1.h"
 #include "kb/KnowledgeBase.h"
 #include "ui/Pictures.h"
@@ -38,6 +39,7 @@ void wDisclaimer::CreateControls() {
   BevelButton2 = new ui::BevelButton(this, {485, 239, 120, 84}, QStringLiteral("BevelButton2"), Catalogue::sPrevious(),
                                      Pictures::Previous());
   BevelButton2->OnAction([] {
+    Module1::TakeBackCondition();
     ui::Windows::Close<wDisclaimer>();
     ui::Windows::Show(Module1::WindowId::wAcute);
   });
