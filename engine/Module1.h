@@ -123,5 +123,8 @@ QCollator NameCollator();
 // The evidence chart: fills aQuestions from QValues and the ranking and
 // returns the chart's scroll maximum (the number of evidence records).
 qint64 BuildChartTable();
+// The chart table as plain text, one line for the names and scores and one
+// per question with its marks under each name, for screen readers.
+QString ChartTableText();
 
 }  // namespace Module1
