@@ -95,8 +95,7 @@ void Window1::OpenConsultation() {
                                Module1::WindowId::wResults, Module1::WindowId::wAcute}) {
     ui::Window* open = ui::Windows::Existing(id);
     if (open && open->isVisible()) {
-      open->raise();
-      open->activateWindow();
+      ui::Windows::ShowWindow(*open);  // a window already shown only comes forward
       return;
     }
   }

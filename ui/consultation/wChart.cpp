@@ -76,6 +76,11 @@ void wChart::Open() {
   Canvas1->setFont(face);
 }
 
+void wChart::Describe() {
+  Canvas1->setAccessibleName(windowTitle());
+  Canvas1->setAccessibleDescription(Module1::ChartTableText());
+}
+
 bool wChart::Wheel(const QWheelEvent& event) {
   // One wheel notch (120 eighths of a degree) moves one row; turning the wheel
   // towards the user shows later rows.
@@ -127,8 +132,7 @@ void ShowEvidenceChart(QWidget& results) {
     wChart& chart = Windows::Get<wChart>();
     chart.setWindowTitle(Catalogue::sChart() + QStringLiteral(": ") + Module1::SelConditions);
     chart.ScrollBar1->setMaximum(static_cast<int>(qMin<qint64>(maximum, INT_MAX)));
-    chart.Canvas1->setAccessibleName(chart.windowTitle());
-    chart.Canvas1->setAccessibleDescription(Module1::ChartTableText());
+    chart.Describe();
     Windows::ShowModalWithin<wChart>(results);
   } catch (const std::out_of_range&) {
     Dialogs::Message(OutOfBoundsText());
