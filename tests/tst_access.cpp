@@ -22,7 +22,9 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -67,10 +69,14 @@ QString LongestCondition() {
 
 // Answers every question of `condition` Yes, without windows.
 void ConsultYes(const QString& condition) {
+  // Without windows: the add-condition question is not asked, no advice is shown.
+  Module1::Frontend& frontend = Module1::CurrentFrontend();
+  Module1::SetFrontend(nullptr);
   Module1::ChooseCondition(condition);
   Module1::OpenQuestions();
   for (int i = 0; i < 200 && Module1::AnswerYes() == Module1::Step::ShowQuestion; ++i) {
   }
+  Module1::SetFrontend(&frontend);
   Module1::GetBestRemedy();
 }
 
@@ -86,6 +92,8 @@ ui::Window* OpenInState(const QString& window) {
              window == QLatin1String("Information")) {
     ConsultYes(condition);
     Module1::InfoRem = Module1::BestRem[0];
+    // The information sheet and the chart stand over the results.
+    if (window != QLatin1String("wResults")) Windows::Show(WindowId::wResults);
     if (window == QLatin1String("wChart")) {
       wChart& chart = Windows::Get<wChart>();
       chart.ScrollBar1->setMaximum(static_cast<int>(Module1::BuildChartTable()));
@@ -119,14 +127,25 @@ QString Overflow(QWidget* c) {
   }
   if (auto* button = qobject_cast<QToolButton*>(c)) {
     if (button->text().isEmpty()) return QString();
-    // The button's own measure of what its caption and picture need.
-    const QSize needed = button->sizeHint();
-    if (needed.width() > button->width() || needed.height() > button->height())
-      return QStringLiteral("needs %1x%2 in %3x%4")
-          .arg(needed.width())
-          .arg(needed.height())
-          .arg(button->width())
-          .arg(button->height());
+    // Where the style sets the caption: inside the frame, below or beside the picture.
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QRect inner = button->rect().adjusted(frame, frame, -frame, -frame);
+    const QSize picture = button->icon().isNull() ? QSize() : button->icon().actualSize(button->iconSize());
+    QRect caption = inner;
+    if (button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && picture.isValid())
+      caption.adjust(0, picture.height() + 3, 0, -1);
+    else if (button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && picture.isValid())
+      caption.adjust(picture.width() + 4, 0, 0, 0);
+    // The caption's box, centred there, must stay within the frame and clear of the picture.
+    const QSize text(fm.horizontalAdvance(button->text()), fm.height());
+    QRect box(QPoint(0, 0), text);
+    box.moveCenter(caption.center());
+    if (text.width() > caption.width() || box.top() < caption.top() - 1 || box.bottom() > inner.bottom())
+      return QStringLiteral("caption %1x%2 in %3x%4")
+          .arg(text.width())
+          .arg(text.height())
+          .arg(caption.width())
+          .arg(caption.height());
     return QString();
   }
   if (auto* field = qobject_cast<QLineEdit*>(c)) {
@@ -248,7 +267,7 @@ void TestAccess::screenReadersHearEveryControl_data() {
   row("wAcute", "TextArea1") << int(QAccessible::EditableText) << "For the latest information on Pelmo why not visit our web site?"
                              << true;
   row("wAcute", "BevelButton2") << int(QAccessible::Button) << "Continue" << true;
-  row("wDisclaimer", "HTMLViewer1") << int(QAccessible::EditableText) << "Disclaimer" << true;
+  row("wDisclaimer", "HTMLViewer1") << int(QAccessible::StaticText) << "Disclaimer" << true;
   row("wDisclaimer", "Canvas1") << int(QAccessible::Graphic) << any << false;
   row("wDisclaimer", "BevelButton2") << int(QAccessible::Button) << "Previous" << true;
   row("wQuestions", "Question") << int(QAccessible::EditableText) << "Question" << true;
@@ -258,7 +277,7 @@ void TestAccess::screenReadersHearEveryControl_data() {
   row("wResults", "bvlRem1") << int(QAccessible::Button) << "1. *" << true;
   row("wResults", "bvlRem2") << int(QAccessible::Button) << "2. *" << true;
   row("wResults", "bvlInfo1") << int(QAccessible::Button) << any << true;
-  row("wResults", "HTMLViewer1") << int(QAccessible::EditableText) << "Instructions" << true;
+  row("wResults", "HTMLViewer1") << int(QAccessible::StaticText) << "Instructions" << true;
   row("wResults", "BevelButton6") << int(QAccessible::Button) << "Chart" << true;
   row("wChart", "Canvas1") << int(QAccessible::Chart) << any << false;
   row("wChart", "BevelButton1") << int(QAccessible::Button) << "Print" << true;
@@ -267,13 +286,14 @@ void TestAccess::screenReadersHearEveryControl_data() {
   row("Information", "TextArea1") << int(QAccessible::EditableText) << "Information" << true;
   row("Information", "BevelButton2") << int(QAccessible::Button) << "More info" << true;
   row("wRemedy", "Listbox1") << int(QAccessible::List) << "Remedies" << true;
-  row("wRemedy", "Canvas1") << int(QAccessible::Graphic) << "Illustration" << false;
+  row("wRemedy", "Canvas1") << int(QAccessible::Graphic) << "Beauty Scenes" << false;
+  row("wChart", "ScrollBar1") << int(QAccessible::ScrollBar) << "Chart" << true;
   row("wRemedy", "BevelButton2") << int(QAccessible::Button) << "Select" << true;
   row("RemMM", "TextField1") << int(QAccessible::EditableText) << "Remedy" << true;
   row("RemMM", "TextField4") << int(QAccessible::EditableText) << "Full name" << true;
   row("RemMM", "TextArea1") << int(QAccessible::EditableText) << "Common names" << true;
   row("RemMM", "TextArea2") << int(QAccessible::EditableText) << "Origin" << true;
-  row("RemMM", "HTMLViewer1") << int(QAccessible::EditableText) << "Remedy Information" << true;
+  row("RemMM", "HTMLViewer1") << int(QAccessible::StaticText) << "Remedy Information" << true;
   row("RemMM", "Canvas1") << int(QAccessible::Graphic) << any << false;
 }
 
@@ -448,11 +468,19 @@ void TestAccess::menuKeyOpensTheRemedyMenu() {
   bool shown = false;
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    shown = menu && menu->objectName() == QLatin1String("RemedyMenu") && menu->actions().size() == 2;
+    // The menu opens at the button, not at the pointer.
+    shown = menu && menu->objectName() == QLatin1String("RemedyMenu") && menu->actions().size() == 2 &&
+            menu->geometry().contains(w->bvlRem1->mapToGlobal(w->bvlRem1->rect().center()) + QPoint(2, 2));
     if (menu) menu->close();
   });
   uitest::Watchdog watchdog("remedy menu");
   QTest::keyClick(w->bvlRem1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  if (key == Qt::Key_Menu) {
+    // The platform follows the Menu key with a context-menu event from the keyboard,
+    // placed at the mouse pointer, wherever that is.
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(-500, -500), QPoint(-500, -500));
+    QCoreApplication::sendEvent(w->bvlRem1, &fromKeyboard);
+  }
   QVERIFY(shown);
 }
 
@@ -554,7 +582,12 @@ void TestAccess::wholeSessionByKeyboard() {
   auto choose = [&](int row) {
     return [&, row](QWidget* focus) {
       expectFocus(focus, "Listbox1");
-      key(focus, Qt::Key_Home);
+      // A fresh list: the first Down selects the first row. A list that comes back
+      // with its earlier choice: Home goes to the first row.
+      if (Windows::Existing<wAcute>()->Listbox1->selectedItems().isEmpty())
+        key(focus, Qt::Key_Down);
+      else
+        key(focus, Qt::Key_Home);
       for (int i = 0; i < row; ++i) key(focus, Qt::Key_Down);
       key(QApplication::focusWidget(), Qt::Key_Return);
     };

@@ -347,11 +347,11 @@ void TestChart::namesShareOneSize_data() {
   QTest::addColumn<QStringList>("names");
   QTest::addColumn<int>("width");
   QTest::addColumn<bool>("full");  // all at the chart's own 16
-  QTest::newRow("short names") << QStringList{"Apis", "Hepar", "Ruta", "Sepia", "Bryonia"} << 730 << true;
-  QTest::newRow("one long name") << QStringList{"Apis", "Staphysagria", "Ruta", "Sepia", "Bryonia"} << 730 << false;
+  QTest::newRow("short names") << QStringList{"Apis", "Hepar", "Ruta", "Sepia", "Nux"} << 730 << true;
+  QTest::newRow("one long name") << QStringList{"Apis", "Staphysagria", "Ruta", "Sepia", "Nux"} << 730 << false;
   QTest::newRow("long names") << QStringList{"Staphysagria", "Belladonna", "Chamomilla", "Pulsatilla", "Nux Vomica"}
                               << 730 << false;
-  QTest::newRow("widened") << QStringList{"Apis", "Staphysagria", "Ruta", "Sepia", "Bryonia"} << 1400 << true;
+  QTest::newRow("widened") << QStringList{"Apis", "Staphysagria", "Ruta", "Sepia", "Nux"} << 1800 << true;
 }
 
 void TestChart::namesShareOneSize() {

@@ -3,6 +3,7 @@
 #include "ui/Errors.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -175,12 +176,22 @@ void BevelButton::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) click();
     return;
   }
-  const bool menuKey = key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-  if (menuKey && contextMenuPolicy() == Qt::CustomContextMenu) {
+  // The Menu key comes as a context-menu event from the platform; Shift+F10 does not.
+  if (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier && contextMenuPolicy() == Qt::CustomContextMenu) {
     emit customContextMenuRequested(rect().center());
     return;
   }
   QToolButton::keyPressEvent(event);
+}
+
+bool BevelButton::event(QEvent* event) {
+  // A menu asked for from the keyboard opens at the button, not at the mouse pointer.
+  if (event->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::CustomContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    emit customContextMenuRequested(rect().center());
+    return true;
+  }
+  return QToolButton::event(event);
 }
 
 void BevelButton::resizeEvent(QResizeEvent* event) {

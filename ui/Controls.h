@@ -89,6 +89,7 @@ class BevelButton : public QToolButton {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void UpdateLayout();

@@ -58,6 +58,7 @@ void wChart::CreateControls() {
   ScrollBar1->setPageStep(20);
   ScrollBar1->setTracking(false);  // the value changes when the thumb is released
   ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+  ScrollBar1->setAccessibleName(Catalogue::sChart());
   ScrollBar1->installEventFilter(new WheelFilter(*this));
   connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { Canvas1->Refresh(); });
   Anchor(ScrollBar1, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
