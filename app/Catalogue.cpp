@@ -102,6 +102,39 @@ QString Catalogue::UrgentNoticeToday() {
                     QStringLiteral("Please see a doctor today. A remedy is no substitute for medical help."));
 }
 
+QString Catalogue::AccessCondition() {
+  return Translated("Access.Condition", QStringLiteral("Condition"));
+}
+
+QString Catalogue::AccessRemedy() {
+  return Translated("Access.Remedy", QStringLiteral("Remedy"));
+}
+
+QString Catalogue::AccessFullName() {
+  return Translated("Access.FullName", QStringLiteral("Full name"));
+}
+
+QString Catalogue::AccessCommonName() {
+  return Translated("Access.CommonName", QStringLiteral("Common names"));
+}
+
+QString Catalogue::AccessOrigin() {
+  return Translated("Access.Origin", QStringLiteral("Origin"));
+}
+
+QString Catalogue::AccessInstructions() {
+  return Translated("Access.Instructions", QStringLiteral("Instructions"));
+}
+
+QString Catalogue::AccessInformation() {
+  return Translated("Access.Information", QStringLiteral("Information"));
+}
+
+QString Catalogue::PrinterNotOpened() {
+  return Translated("Access.PrinterNotOpened",
+                    QStringLiteral("The chart could not be printed: the printer or file could not be opened."));
+}
+
 bool Catalogue::InstallTranslations(const QString& language) {
   // Translators installed for an earlier language give way to the new ones.
   static QTranslator* installed[2] = {nullptr, nullptr};

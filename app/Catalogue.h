@@ -38,6 +38,17 @@ class Catalogue {
   static QString UrgentNoticeNow();
   static QString UrgentNoticeToday();
 
+  // What screen readers hear for controls without a caption of their own, and
+  // the chart's printing failure.
+  static QString AccessCondition();
+  static QString AccessRemedy();
+  static QString AccessFullName();
+  static QString AccessCommonName();
+  static QString AccessOrigin();
+  static QString AccessInstructions();
+  static QString AccessInformation();
+  static QString PrinterNotOpened();
+
 #define PELMO_ENTRY(n)                                    \
   static QString n(const QString& language = QString()) { \
     return Lookup(QStringLiteral(#n), language);          \

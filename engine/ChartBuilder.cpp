@@ -5,6 +5,8 @@
 #include "kb/Database.h"
 #include "kb/Statements.h"
 
+#include <QStringList>
+
 namespace Module1 {
 
 qint64 BuildChartTable() {
@@ -46,6 +48,26 @@ qint64 BuildChartTable() {
     }
   }
   return R > 0 ? R - 1 : 0;
+}
+
+QString ChartTableText() {
+  // Read aloud as the chart is seen: each remedy with its score, then each
+  // question with the remedies it supports ("Y") and those it does not ("-").
+  QStringList lines;
+  const qint64 lastRow = aQuestions.lastRow(), lastColumn = aQuestions.lastColumn();
+  if (lastRow < 1) return QString();
+  QStringList remedies;
+  for (qint64 k = 1; k <= lastColumn; ++k)
+    if (!aQuestions(0, k).isEmpty()) remedies << aQuestions(0, k) + QStringLiteral(" ") + aQuestions(1, k);
+  lines << remedies.join(QStringLiteral(", "));
+  for (qint64 r = 2; r <= lastRow; ++r) {
+    if (aQuestions(r, 0).isEmpty()) continue;
+    QStringList marks;
+    for (qint64 k = 1; k <= lastColumn; ++k)
+      if (!aQuestions(0, k).isEmpty()) marks << aQuestions(0, k) + QStringLiteral(" ") + aQuestions(r, k);
+    lines << aQuestions(r, 0) + QStringLiteral(": ") + marks.join(QStringLiteral(", "));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace Module1

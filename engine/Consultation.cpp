@@ -133,7 +133,23 @@ void StartAgain() {
 }
 
 void AddCondition() {
-  SelConditions += QStringLiteral("; ");
+  SelConditions += kConditionSeparator;
+}
+
+void TakeBackCondition() {
+  if (!selCondition.isEmpty() && SelConditions.endsWith(selCondition)) SelConditions.chop(selCondition.size());
+  // The condition answered before this choice, if any: the last name before
+  // the separator that an added condition leaves at the end.
+  QString before = SelConditions;
+  if (before.endsWith(kConditionSeparator)) before.chop(kConditionSeparator.size());
+  const qsizetype cut = before.lastIndexOf(kConditionSeparator);
+  selCondition = cut < 0 ? before : before.mid(cut + kConditionSeparator.size());
+}
+
+bool TakeBackAddCondition() {
+  if (!SelConditions.endsWith(kConditionSeparator)) return false;
+  SelConditions.chop(kConditionSeparator.size());
+  return true;
 }
 
 }  // namespace Module1

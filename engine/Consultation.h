@@ -36,4 +36,14 @@ void StartAgain();
 // The results window's Add condition: the next condition's answers add to the scores.
 void AddCondition();
 
+// Previous on the disclaimer: takes back the name the condition list's choice
+// appended, so the selected conditions read exactly as before the choice and
+// selCondition names the condition answered last (empty when there is none).
+void TakeBackCondition();
+
+// Previous on the condition list: true when the list was opened to add a
+// condition, whose separator is then taken back (the results show again,
+// unchanged); false when no condition has been answered yet.
+bool TakeBackAddCondition();
+
 }  // namespace Module1

@@ -38,6 +38,8 @@ namespace Module1 {
 inline constexpr qint64 kMaxQuestionNo = 40;  // PrevQs has slots 0 to 40
 inline constexpr qint64 kEndMarker = 99;      // NextQuestionNo 99 ends the walk after a Yes
 inline constexpr int kLeading = 5;            // BestRem and BestRemScore have five slots
+// Stands between the names in SelConditions once a further condition is added.
+inline const QString kConditionSeparator = QStringLiteral("; ");
 
 extern std::shared_ptr<kb::Database> MyDB;
 extern QString kAppResFolder;
@@ -129,5 +131,8 @@ QCollator NameCollator();
 // The evidence chart: fills aQuestions from QValues and the ranking and
 // returns the chart's scroll maximum (the number of evidence records).
 qint64 BuildChartTable();
+// The chart table as plain text, one line for the names and scores and one
+// per question with its marks under each name, for screen readers.
+QString ChartTableText();
 
 }  // namespace Module1

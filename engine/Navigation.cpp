@@ -60,7 +60,7 @@ void ShowResults() {
   Frontend& ui = CurrentFrontend();
   const DialogButton b = ui.AskQuestion(Catalogue::sAddConditionQ(), Catalogue::sYes(), Catalogue::sNo());
   if (b == DialogButton::Action) {
-    SelConditions += QStringLiteral("; ");
+    SelConditions += kConditionSeparator;
     ui.CloseWindow(WindowId::wQuestions);
     ui.ShowWindow(WindowId::wAcute);
   } else if (b == DialogButton::Alternate) {

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -85,6 +86,10 @@ class TestChart : public QObject {
   void scrollingByKeysAndWheelStaysInRange();
   void printingWritesEveryQuestionOnSeveralPages();
   void cancelledPageSetupPrintsNothing();
+  void namesShareOneSize_data();
+  void namesShareOneSize();
+  void printedPagesRepeatTheHeadRows();
+  void unopenablePrinterGivesAMessage();
 };
 
 void TestChart::init() {
@@ -336,6 +341,101 @@ void TestChart::cancelledPageSetupPrintsNothing() {
   chart.BevelButton1->click();
   QCOMPARE(Dialogs::Shown().size(), 1);
   QCOMPARE(Dialogs::Shown()[0].kind, Dialogs::Kind::PageSetup);
+}
+
+void TestChart::namesShareOneSize_data() {
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<bool>("full");  // all at the chart's own 16
+  QTest::newRow("short names") << QStringList{"Apis", "Hepar", "Ruta", "Sepia", "Nux"} << 730 << true;
+  QTest::newRow("one long name") << QStringList{"Apis", "Staphysagria", "Ruta", "Sepia", "Nux"} << 730 << false;
+  QTest::newRow("long names") << QStringList{"Staphysagria", "Belladonna", "Chamomilla", "Pulsatilla", "Nux Vomica"}
+                              << 730 << false;
+  QTest::newRow("widened") << QStringList{"Apis", "Staphysagria", "Ruta", "Sepia", "Nux"} << 1800 << true;
+}
+
+void TestChart::namesShareOneSize() {
+  QFETCH(QStringList, names);
+  QFETCH(int, width);
+  QFETCH(bool, full);
+  SetTable(names, {"9", "8", "7", "6", "5"}, {{"Q1", "Y", "-", "Y", "-", "Y"}});
+  const ChartLog log = Draw(QSize(width, 560), 0);
+  QSet<int> sizes;
+  for (const QString& n : names) {
+    const QList<ChartLog::Text> found = Find(log, n);
+    QCOMPARE(found.size(), 1);
+    sizes << found[0].pixelSize;
+    // At that size the name fits its column.
+    QFont f = ChartTestFont();
+    f.setPixelSize(found[0].pixelSize);
+    f.setBold(true);
+    QVERIFY2(QFontMetrics(f).horizontalAdvance(n) <= static_cast<int>(0.1 * width) - 8 || found[0].pixelSize == 10,
+             qPrintable(n));
+  }
+  QCOMPARE(sizes.size(), 1);
+  QCOMPARE(*sizes.begin() == 16, full);
+  // The largest such size: one pixel more and some name would not fit.
+  if (!full) {
+    QFont f = ChartTestFont();
+    f.setPixelSize(*sizes.begin() + 1);
+    f.setBold(true);
+    bool oneTooWide = false;
+    for (const QString& n : names)
+      oneTooWide = oneTooWide || QFontMetrics(f).horizontalAdvance(n) > static_cast<int>(0.1 * width) - 8;
+    QVERIFY(oneTooWide);
+  }
+  // The scores and marks keep the chart's own size.
+  QCOMPARE(Find(log, "9").value(0).pixelSize, 16);
+}
+
+void TestChart::printedPagesRepeatTheHeadRows() {
+  QList<QStringList> rows;
+  for (int i = 1; i <= 40; ++i)
+    rows << QStringList{QStringLiteral("Question %1?").arg(i), i % 2 ? "Y" : "-", i % 3 ? "-" : "Y"};
+  SetTable({"Arnica", "Bryonia"}, {"12", "7"}, rows);
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::ScreenResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
+  QPainter g;
+  QVERIFY(g.begin(&printer));
+  g.setFont(ChartTestFont());
+  const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+  ChartLog log;
+  ui::DrawChart(g, page, QStringLiteral("Chart: Bruises"), 0, &printer, &log);
+  g.end();
+  QVERIFY2(log.pages >= 2, "the rows must need a second page");
+  for (int p = 0; p < log.pages; ++p) {
+    // Each page shows the names over their scores, above its first question.
+    QMap<QString, ChartLog::Text> head;
+    int firstQuestion = INT_MAX;
+    for (const auto& t : log.texts) {
+      if (t.page != p) continue;
+      if (!head.contains(t.text)) head[t.text] = t;
+      if (t.text.startsWith(QLatin1String("Question"))) firstQuestion = qMin(firstQuestion, t.at.y());
+    }
+    for (const char* n : {"Arnica", "Bryonia", "12", "7"})
+      QVERIFY2(head.contains(n) && head[n].at.y() < firstQuestion,
+               qPrintable(QStringLiteral("page %1 lacks %2 above its questions").arg(p + 1).arg(n)));
+    QVERIFY(head["Arnica"].at.y() < head["12"].at.y());
+    QVERIFY2(firstQuestion < page.height(), qPrintable(QStringLiteral("page %1 has no question").arg(p + 1)));
+  }
+  // Every grey band lies within the printable width.
+  for (const auto& f : log.fills)
+    if (f.colour == QColor(192, 192, 192)) QVERIFY2(f.rect.left() >= 0 && f.rect.right() < page.width(), "band");
+}
+
+void TestChart::unopenablePrinterGivesAMessage() {
+  SetTable({"Arnica"}, {"3"}, {{"Q1", "Y"}});
+  wChart& chart = Windows::Show<wChart>();
+  Dialogs::SetNextAnswer(Dialogs::Answer::Confirm());
+  Dialogs::SetNextAnswer(Dialogs::Answer::PrintTo(QStringLiteral("/nonexistent-folder/for/the/chart.pdf")));
+  Dialogs::SetNextAnswer(Dialogs::Answer::Ok());
+  chart.BevelButton1->click();
+  QCOMPARE(Dialogs::Shown().size(), 3);
+  QCOMPARE(Dialogs::Shown()[2].kind, Dialogs::Kind::Message);
+  QCOMPARE(Dialogs::Shown()[2].text, Catalogue::PrinterNotOpened());
+  QCOMPARE(Dialogs::PendingAnswers(), 0);
 }
 
 PELMO_UI_TEST_MAIN(TestChart)

@@ -234,7 +234,8 @@ class TestConsultation : public QObject {
   void disclaimerFileNames_data();
   void disclaimerFileNames();
   void disclaimerButtons();
-  void disclaimerOnlyThePageFollowsTheWindowSize();
+  void disclaimerPageFollowsTheWindowSize_data();
+  void disclaimerPageFollowsTheWindowSize();
   void pagesAreLocalAndWebLinksOpenInTheBrowser();
 
   void questionsAnswers_data();
@@ -254,6 +255,7 @@ class TestConsultation : public QObject {
   void resultsInformationByMouseKeyboardAndMenu_data();
   void resultsInformationByMouseKeyboardAndMenu();
   void resultsStartAgainAndAddCondition();
+  void acutePreviousAfterAddConditionReturnsToTheResults();
   void resultsChartIsASheet();
   void resultsWithoutInstructions();
   void quitButtons_data();
@@ -345,7 +347,8 @@ void TestConsultation::windowDesigns() {
   if (window != QLatin1String("Information"))  // the sheet is placed over the results instead
     QCOMPARE(w->pos(), QPoint((1000 - size.width()) / 2, (501 - size.height()) / 2));
 
-  // No control but the disclaimer's page moves or grows with the window.
+  // No control moves or grows with the window but the disclaimer's: its page grows,
+  // its name widens, and its picture and buttons keep to the right.
   Windows::ShowWindow(*w);
   QHash<QString, QRect> before;
   for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -353,8 +356,13 @@ void TestConsultation::windowDesigns() {
   w->resize(size + QSize(100, 80));
   for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (c->objectName().isEmpty()) continue;
-    if (window == QLatin1String("wDisclaimer") && c->objectName() == QLatin1String("HTMLViewer1"))
-      QCOMPARE(c->geometry(), before[c->objectName()].adjusted(0, 0, 100, 80));
+    const QString n = c->objectName();
+    if (window == QLatin1String("wDisclaimer") && n == QLatin1String("HTMLViewer1"))
+      QCOMPARE(c->geometry(), before[n].adjusted(0, 0, 100, 80));
+    else if (window == QLatin1String("wDisclaimer") && n == QLatin1String("Label1"))
+      QCOMPARE(c->geometry(), before[n].adjusted(0, 0, 100, 0));
+    else if (window == QLatin1String("wDisclaimer"))
+      QCOMPARE(c->geometry(), before[n].translated(100, 0));
     else
       QCOMPARE(c->geometry(), before[c->objectName()]);
   }
@@ -367,7 +375,7 @@ void TestConsultation::controls_data() {
   QTest::addColumn<QString>("text");  // caption or text; "*" not compared
   QTest::addColumn<int>("size");      // pixel size of its font; 0: no font of its own
   QTest::addColumn<QString>("icon");  // application picture
-  QTest::addColumn<bool>("focus");    // takes the keyboard focus
+  QTest::addColumn<bool>("focus");    // takes the keyboard focus (buttons with Tab)
 
   const QString any = QStringLiteral("*");
   auto row = [](const char* w, const char* n) -> QTestData& {
@@ -379,49 +387,49 @@ void TestConsultation::controls_data() {
                              << "For the latest information on Pelmo\nwhy not visit our web site?\n\nSimply click on "
                                 "the link below."
                              << 14 << "" << true;
-  row("wAcute", "BevelButton4") << QRect(235, 392, 277, 20) << Catalogue::sLink() << -1 << "" << false;
-  row("wAcute", "BevelButton2") << QRect(29, 424, 120, 84) << "Continue" << 15 << "SelectContinue" << false;
-  row("wAcute", "BevelButton1") << QRect(195, 424, 120, 84) << "Previous" << 15 << "Previous" << false;
-  row("wAcute", "BevelButton3") << QRect(372, 424, 120, 84) << "Quit" << 15 << "Quit" << false;
+  row("wAcute", "BevelButton4") << QRect(235, 392, 277, 20) << Catalogue::sLink() << -1 << "" << true;
+  row("wAcute", "BevelButton2") << QRect(29, 424, 120, 84) << "Continue" << 15 << "SelectContinue" << true;
+  row("wAcute", "BevelButton1") << QRect(195, 424, 120, 84) << "Previous" << 15 << "Previous" << true;
+  row("wAcute", "BevelButton3") << QRect(372, 424, 120, 84) << "Quit" << 15 << "Quit" << true;
 
   row("wDisclaimer", "Label1") << QRect(20, 6, 585, 31) << "Cold" << 15 << "" << false;
   row("wDisclaimer", "HTMLViewer1") << QRect(20, 43, 319, 281) << any << 0 << "" << true;
   row("wDisclaimer", "Canvas1") << QRect(351, 43, 254, 184) << any << 0 << "" << false;
   row("wDisclaimer", "BevelButton1") << QRect(351, 239, 120, 84) << "Continue" << 15 << "SelectContinue" << true;
-  row("wDisclaimer", "BevelButton2") << QRect(485, 239, 120, 84) << "Previous" << 15 << "Previous" << false;
+  row("wDisclaimer", "BevelButton2") << QRect(485, 239, 120, 84) << "Previous" << 15 << "Previous" << true;
 
   row("wQuestions", "Canvas1") << QRect(20, 20, 32, 32) << any << 0 << "" << false;
   row("wQuestions", "Label1") << QRect(64, 20, 523, 32) << "Cold" << 15 << "" << false;
   row("wQuestions", "Question") << QRect(20, 64, 519, 97) << "Did it start suddenly?" << 15 << "" << true;
-  row("wQuestions", "BevelButton1") << QRect(0, 173, 120, 84) << "Yes" << 15 << "SelectContinue" << false;
-  row("wQuestions", "BevelButton2") << QRect(120, 173, 120, 84) << "Don't know" << 15 << "DontKnow" << false;
-  row("wQuestions", "BevelButton3") << QRect(240, 173, 120, 84) << "No" << 15 << "No" << false;
-  row("wQuestions", "BevelButton4") << QRect(360, 173, 120, 84) << "Previous" << 15 << "Previous" << false;
-  row("wQuestions", "BevelButton6") << QRect(480, 173, 120, 84) << "Start Again" << 15 << "StartOver" << false;
+  row("wQuestions", "BevelButton1") << QRect(0, 173, 120, 84) << "Yes" << 15 << "SelectContinue" << true;
+  row("wQuestions", "BevelButton2") << QRect(120, 173, 120, 84) << "Don't know" << 15 << "DontKnow" << true;
+  row("wQuestions", "BevelButton3") << QRect(240, 173, 120, 84) << "No" << 15 << "No" << true;
+  row("wQuestions", "BevelButton4") << QRect(360, 173, 120, 84) << "Previous" << 15 << "Previous" << true;
+  row("wQuestions", "BevelButton6") << QRect(480, 173, 120, 84) << "Start Again" << 15 << "StartOver" << true;
 
   row("wResults", "Label1") << QRect(10, 10, 348, 58) << Catalogue::sIndicated() << 15 << "" << false;
-  row("wResults", "bvlRem1") << QRect(10, 80, 150, 32) << "Aconite" << 15 << "Green" << false;
+  row("wResults", "bvlRem1") << QRect(10, 80, 150, 32) << "Aconite" << 15 << "Green" << true;
   row("wResults", "picBuy1") << QRect(202, 80, 156, 30) << any << 0 << "" << false;
-  row("wResults", "bvlRem2") << QRect(10, 150, 150, 32) << "Belladonna" << 15 << "Yellow" << false;
-  row("wResults", "bvlRem3") << QRect(10, 220, 150, 32) << "Chamomilla" << 15 << "Red" << false;
-  row("wResults", "bvlRem4") << QRect(10, 284, 150, 32) << "Drosera" << 15 << "Blue" << false;
-  row("wResults", "bvlRem5") << QRect(10, 348, 150, 32) << "Euphrasia" << 15 << "Grey" << false;
+  row("wResults", "bvlRem2") << QRect(10, 150, 150, 32) << "Belladonna" << 15 << "Yellow" << true;
+  row("wResults", "bvlRem3") << QRect(10, 220, 150, 32) << "Chamomilla" << 15 << "Red" << true;
+  row("wResults", "bvlRem4") << QRect(10, 284, 150, 32) << "Drosera" << 15 << "Blue" << true;
+  row("wResults", "bvlRem5") << QRect(10, 348, 150, 32) << "Euphrasia" << 15 << "Grey" << true;
   row("wResults", "bvlInfo1") << QRect(165, 80, 32, 32) << "" << 0 << "Info" << true;
   row("wResults", "bvlInfo5") << QRect(165, 348, 32, 32) << "" << 0 << "Info" << true;
   row("wResults", "TextField6") << QRect(10, 314, 348, 64) << "" << 15 << "" << true;
   row("wResults", "HTMLViewer1") << QRect(360, 10, 392, 370) << any << 0 << "" << true;
-  row("wResults", "BevelButton1") << QRect(0, 390, 190, 84) << "Start Again" << 15 << "StartOver" << false;
-  row("wResults", "BevelButton6") << QRect(190, 390, 190, 84) << "Chart" << 15 << "Info" << false;
+  row("wResults", "BevelButton1") << QRect(0, 390, 190, 84) << "Start Again" << 15 << "StartOver" << true;
+  row("wResults", "BevelButton6") << QRect(190, 390, 190, 84) << "Chart" << 15 << "Info" << true;
   row("wResults", "BevelButton3") << QRect(380, 390, 190, 84) << "Add condition" << 14 << "AddAnotherCondition"
-                                  << false;
-  row("wResults", "BevelButton2") << QRect(570, 390, 190, 84) << "Quit" << 15 << "Quit" << false;
+                                  << true;
+  row("wResults", "BevelButton2") << QRect(570, 390, 190, 84) << "Quit" << 15 << "Quit" << true;
 
   row("Information", "Label1") << QRect(20, 21, 241, 23) << "Cold" << 15 << "" << true;
   row("Information", "Label2") << QRect(266, 21, 241, 23) << "Aconite" << 15 << "" << true;
   row("Information", "TextArea1") << QRect(20, 66, 474, 197) << "Aconite suits a cold that comes on after a dry wind."
                                   << 15 << "" << true;
-  row("Information", "BevelButton1") << QRect(119, 267, 120, 84) << "Previous" << 15 << "Previous" << false;
-  row("Information", "BevelButton2") << QRect(276, 267, 120, 84) << "More info" << 15 << "Info" << false;
+  row("Information", "BevelButton1") << QRect(119, 267, 120, 84) << "Previous" << 15 << "Previous" << true;
+  row("Information", "BevelButton2") << QRect(276, 267, 120, 84) << "More info" << 15 << "Info" << true;
 }
 
 void TestConsultation::controls() {
@@ -742,28 +750,45 @@ void TestConsultation::disclaimerButtons() {
     QCOMPARE(g_shown[0].id, WindowId::wQuestions);
     QCOMPARE(g_shown[0].modality, Qt::ApplicationModal);
   }
-  // Previous: closes itself and shows the list; nothing of the choice changes.
+  // Previous: closes itself and shows the list; the choice is taken back, so that the
+  // next choice does not run on from this name.
   Windows::Show<wDisclaimer>();
   Click(Windows::Get<wDisclaimer>().BevelButton2);
   QVERIFY(!Windows::Existing<wDisclaimer>());
   QVERIFY(Visible<wAcute>());
-  QCOMPARE(Module1::selCondition, QStringLiteral("Cold"));
-  QCOMPARE(Module1::SelConditions, QStringLiteral("Cold"));
-  QCOMPARE(Module1::CurrentQuestion, qint64(1));
+  QCOMPARE(Module1::selCondition, QString());
+  QCOMPARE(Module1::SelConditions, QString());
+  Module1::ChooseCondition(QStringLiteral("Flu"));
+  QCOMPARE(Module1::SelConditions, QStringLiteral("Flu"));
   // The close box only closes it.
   Windows::Show<wDisclaimer>().close();
   QVERIFY(!Windows::Existing<wDisclaimer>());
   QCOMPARE(g_shown.size(), size_t(1));
 }
 
-void TestConsultation::disclaimerOnlyThePageFollowsTheWindowSize() {
+void TestConsultation::disclaimerPageFollowsTheWindowSize_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("smaller") << QSize(525, 300);
+  QTest::newRow("widened") << QSize(1025, 344);
+  QTest::newRow("larger") << QSize(900, 700);
+}
+
+void TestConsultation::disclaimerPageFollowsTheWindowSize() {
+  QFETCH(QSize, size);
   OpenKb();
   Module1::selCondition = QStringLiteral("Cold");
   wDisclaimer& w = Windows::Show<wDisclaimer>();
-  w.resize(525, 300);  // smaller too
-  QCOMPARE(w.HTMLViewer1->geometry(), QRect(20, 43, 219, 237));
-  QCOMPARE(w.Canvas1->geometry(), QRect(351, 43, 254, 184));
-  QCOMPARE(w.BevelButton1->geometry(), QRect(351, 239, 120, 84));
+  w.resize(size);
+  const int dx = size.width() - 625, dy = size.height() - 344;
+  QCOMPARE(w.HTMLViewer1->geometry(), QRect(20, 43, 319 + dx, 281 + dy));
+  QCOMPARE(w.Canvas1->geometry(), QRect(351 + dx, 43, 254, 184));
+  QCOMPARE(w.BevelButton1->geometry(), QRect(351 + dx, 239, 120, 84));
+  QCOMPARE(w.BevelButton2->geometry(), QRect(485 + dx, 239, 120, 84));
+  // Nothing overlaps: the page ends left of the picture and the buttons.
+  for (QWidget* beside : {static_cast<QWidget*>(w.Canvas1), static_cast<QWidget*>(w.BevelButton1),
+                          static_cast<QWidget*>(w.BevelButton2)})
+    QVERIFY(!w.HTMLViewer1->geometry().intersects(beside->geometry()));
+  QVERIFY(!w.Canvas1->geometry().intersects(w.BevelButton1->geometry()));
 }
 
 void TestConsultation::pagesAreLocalAndWebLinksOpenInTheBrowser() {
@@ -1038,6 +1063,8 @@ void TestConsultation::resultsRanking() {
   }
   QCOMPARE(w.picBuy1->isVisible(), mark);
   QCOMPARE(w.TextField6->isVisible(), names.isEmpty());
+  // "... the following remedies are well indicated" stands only above remedies.
+  QCOMPARE(w.Label1->isVisible(), !names.isEmpty());
   if (names.isEmpty())
     QCOMPARE(Text(w.TextField6),
              QStringLiteral("No remedies have been found that correspond to your answers. Please try again."));
@@ -1226,6 +1253,35 @@ void TestConsultation::resultsStartAgainAndAddCondition() {
     QVERIFY(Visible<wAcute>());
   }
   QCOMPARE(Dialogs::Shown().size(), 0);
+}
+
+void TestConsultation::acutePreviousAfterAddConditionReturnsToTheResults() {
+  OpenKb();
+  Module1::ChooseCondition(QStringLiteral("Cold"));
+  Module1::RemedyScores[2] = 3;
+  Module1::RemedyScores[4] = 1;
+  {
+    wResults& w = Windows::Show<wResults>();
+    Click(w.BevelButton3);  // Add condition
+  }
+  wAcute* list = Visible<wAcute>();
+  QVERIFY(list);
+  QCOMPARE(Module1::SelConditions, QStringLiteral("Cold; "));
+  Click(list->BevelButton1);  // Previous: the results, unchanged
+  QVERIFY(!Windows::Existing<wAcute>());
+  wResults* results = Visible<wResults>();
+  QVERIFY(results);
+  QCOMPARE(Module1::SelConditions, QStringLiteral("Cold"));
+  QCOMPARE(Module1::selCondition, QStringLiteral("Cold"));
+  QCOMPARE(results->bvlRem1->text(), QStringLiteral("Belladonna"));
+  QCOMPARE(results->bvlRem2->text(), QStringLiteral("Drosera"));
+  QCOMPARE(Module1::RemedyScores[2], qint64(3));
+  // Without a condition answered, Previous only closes the list.
+  Windows::CloseAll();
+  Module1::StartAgain();
+  Click(Windows::Show<wAcute>().BevelButton1);
+  QVERIFY(!Windows::Existing<wAcute>());
+  QVERIFY(!Windows::Existing<wResults>());
 }
 
 void TestConsultation::resultsChartIsASheet() {

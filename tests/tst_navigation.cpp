@@ -75,6 +75,8 @@ class TestNavigation : public QObject {
   void clearPrevQs();
   void nextNumberOutsideTheTableIsReported();
   void previousWithoutWayBackStays();
+  void takingBackAChoice_data();
+  void takingBackAChoice();
 };
 
 void TestNavigation::opening() {
@@ -283,6 +285,48 @@ void TestNavigation::previousWithoutWayBackStays() {
   GetPreviousQuestionNo();
   QCOMPARE(CurrentQuestion, 4);
   QCOMPARE(CurrentQuestionText, QStringLiteral("Q4 runny?"));
+}
+
+// The steps of the condition list and the disclaimer, as letters: c chooses
+// Cold, f chooses Flu, a is Add condition, b is Previous on the disclaimer
+// (takes the choice back), l is Previous on the condition list.
+void TestNavigation::takingBackAChoice_data() {
+  QTest::addColumn<QString>("steps");
+  QTest::addColumn<QString>("selConditions");
+  QTest::addColumn<QString>("selCondition");
+  QTest::addColumn<bool>("backToResults");  // what the last l answered
+
+  QTest::newRow("first choice taken back") << "cb" << "" << "" << false;
+  QTest::newRow("first choice taken back, then another") << "cbf" << "Flu" << "Flu" << false;
+  QTest::newRow("list Previous with nothing answered") << "cbl" << "" << "" << false;
+  QTest::newRow("added choice taken back") << "cafb" << "Cold; " << "Cold" << false;
+  QTest::newRow("added choice taken back, then another") << "cafbf" << "Cold; Flu" << "Flu" << false;
+  QTest::newRow("list Previous returns to the results") << "cal" << "Cold" << "Cold" << true;
+  QTest::newRow("added choice and separator taken back") << "cafbl" << "Cold" << "Cold" << true;
+  QTest::newRow("third condition taken back") << "cafacb" << "Cold; Flu; " << "Flu" << false;
+  QTest::newRow("same condition twice") << "cacbl" << "Cold" << "Cold" << true;
+}
+
+void TestNavigation::takingBackAChoice() {
+  QFETCH(QString, steps);
+  QFETCH(QString, selConditions);
+  QFETCH(QString, selCondition);
+  QFETCH(bool, backToResults);
+  fixture::Kb kb(QString::fromUtf8(kNavKb));
+  bool answered = false;
+  for (const QChar step : steps) {
+    switch (step.toLatin1()) {
+      case 'c': ChooseCondition(QStringLiteral("Cold")); break;
+      case 'f': ChooseCondition(QStringLiteral("Flu")); break;
+      case 'a': AddCondition(); break;
+      case 'b': TakeBackCondition(); break;
+      case 'l': answered = TakeBackAddCondition(); break;
+      default: QFAIL("unknown step");
+    }
+  }
+  QCOMPARE(SelConditions, selConditions);
+  QCOMPARE(Module1::selCondition, selCondition);
+  QCOMPARE(answered, backToResults);
 }
 
 QTEST_GUILESS_MAIN(TestNavigation)

@@ -59,6 +59,8 @@ class TestShell : public QObject {
   void window1TilesBlankWithoutPictures();
   void window1TileClicksOpenTheirWindowsModally_data();
   void window1TileClicksOpenTheirWindowsModally();
+  void window1LeftTileBringsTheOpenConsultationForward_data();
+  void window1LeftTileBringsTheOpenConsultationForward();
   void window1CloseQuits();
   void window1CloseBoxQuitsWhenAlone();
   void window1SizesRemedyScores_data();
@@ -66,6 +68,7 @@ class TestShell : public QObject {
 
   void splashDesign();
   void splashIgnoresInputAndHandsOverToWindow1();
+  void splashCloseRequestHandsOverAtOnce();
 
   void startup_data();
   void startup();
@@ -115,8 +118,9 @@ void TestShell::window1Controls_data() {
   QTest::newRow("BevelButton2") << "BevelButton2" << QRect(120, 514, 160, 27) << "Close" << 15 << false;
   QTest::newRow("Label2") << "Label2" << QRect(72, 135, 257, 28) << "The Homeopathic Advisor" << 18 << true;
   QTest::newRow("Label3") << "Label3" << QRect(95, 167, 211, 18) << "Click an image below to start" << 15 << false;
-  QTest::newRow("Label4") << "Label4" << QRect(0, 496, 200, 15) << "Acute Consultation" << 15 << false;
-  QTest::newRow("Label5") << "Label5" << QRect(200, 496, 200, 15) << "Remedies" << 15 << false;
+  // The tiles' names are a line of their font high, so no descender is cut off.
+  QTest::newRow("Label4") << "Label4" << QRect(0, 494, 200, 19) << "Acute Consultation" << 15 << false;
+  QTest::newRow("Label5") << "Label5" << QRect(200, 494, 200, 19) << "Remedies" << 15 << false;
   QTest::newRow("Canvas3") << "Canvas3" << QRect(124, 0, 153, 123) << "" << 0 << false;
 }
 
@@ -182,13 +186,17 @@ void TestShell::window1TilesBlankWithoutPictures() {
 void TestShell::window1TileClicksOpenTheirWindowsModally_data() {
   QTest::addColumn<QString>("tile");
   QTest::addColumn<WindowId>("target");
-  QTest::newRow("left tile: wAcute") << "Canvas1" << WindowId::wAcute;
-  QTest::newRow("right tile: wRemedy") << "Canvas2" << WindowId::wRemedy;
+  QTest::addColumn<int>("key");  // 0: a mouse click
+  QTest::newRow("left tile: wAcute") << "Canvas1" << WindowId::wAcute << 0;
+  QTest::newRow("right tile: wRemedy") << "Canvas2" << WindowId::wRemedy << 0;
+  QTest::newRow("left tile by Enter") << "Canvas1" << WindowId::wAcute << int(Qt::Key_Return);
+  QTest::newRow("right tile by Space") << "Canvas2" << WindowId::wRemedy << int(Qt::Key_Space);
 }
 
 void TestShell::window1TileClicksOpenTheirWindowsModally() {
   QFETCH(QString, tile);
   QFETCH(WindowId, target);
+  QFETCH(int, key);
   // No pictures at all: the tiles still react.
   Window1& w = Windows::Show<Window1>();
   auto* canvas = w.findChild<ui::Canvas*>(tile);
@@ -200,7 +208,12 @@ void TestShell::window1TileClicksOpenTheirWindowsModally() {
   TileTarget::shownModally = 0;
   {
     uitest::Watchdog watchdog("tile click");
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(100, 150));
+    if (key == 0) {
+      QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(100, 150));
+    } else {
+      QVERIFY(canvas->focusPolicy() & Qt::TabFocus);  // Tab reaches the tile
+      QTest::keyClick(canvas, Qt::Key(key));
+    }
   }
   if (previous.get)
     Windows::Register(target, previous);
@@ -208,6 +221,38 @@ void TestShell::window1TileClicksOpenTheirWindowsModally() {
     Windows::Unregister(target);
   QCOMPARE(TileTarget::shownModally, 1);
   QVERIFY(w.isVisible());  // the main window stays beneath
+}
+
+void TestShell::window1LeftTileBringsTheOpenConsultationForward_data() {
+  QTest::addColumn<QString>("open");
+  QTest::newRow("condition list") << "wAcute";
+  QTest::newRow("disclaimer") << "wDisclaimer";
+  QTest::newRow("results") << "wResults";
+}
+
+void TestShell::window1LeftTileBringsTheOpenConsultationForward() {
+  QFETCH(QString, open);
+  fixture::Kb kb(QString::fromUtf8(kThreeRemedies));
+  Module1::ChooseCondition(QStringLiteral("Cold"));
+  Module1::RemedyScores[1] = 4;
+  WindowId id;
+  QVERIFY(Windows::IdForName(open, &id));
+  Window1& w = Windows::Show<Window1>();
+  Windows::Show(id);
+  ui::Window* consultation = Windows::Existing(id);
+  QVERIFY(consultation && consultation->isVisible());
+  {
+    // A second consultation would wait in a modal condition list: the watchdog would trip.
+    uitest::Watchdog watchdog("left tile");
+    QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, QPoint(100, 150));
+    QTest::keyClick(w.Canvas1, Qt::Key_Return);
+  }
+  // The consultation goes on where it was: the same window, the same choice.
+  QCOMPARE(Windows::Existing(id), consultation);
+  QVERIFY(consultation->isVisible());
+  QCOMPARE(Module1::SelConditions, QStringLiteral("Cold"));
+  QCOMPARE(Module1::RemedyScores[1], qint64(4));
+  if (id != WindowId::wAcute) QVERIFY(!Windows::Existing(WindowId::wAcute));
 }
 
 void TestShell::window1CloseQuits() {
@@ -275,6 +320,18 @@ void TestShell::splashIgnoresInputAndHandsOverToWindow1() {
   QTRY_VERIFY_WITH_TIMEOUT(!Windows::Existing<Splash>(), 30000);
   QVERIFY(window1ShownWhenSplashClosed);
   QVERIFY(Windows::Existing<Window1>()->isVisible());
+}
+
+void TestShell::splashCloseRequestHandsOverAtOnce() {
+  Splash& s = Windows::Show<Splash>();
+  QPointer<Splash> guard(&s);
+  s.close();  // as the window manager's close does, long before the timer
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Never a process without a window: the main window has taken over.
+  QVERIFY(!guard);
+  QVERIFY(!Windows::Existing<Splash>());
+  QVERIFY(Windows::Existing<Window1>() && Windows::Existing<Window1>()->isVisible());
 }
 
 void TestShell::startup_data() {

@@ -4,6 +4,7 @@
 //   new ui::Canvas(this, {0, 190, 200, 300}, "Canvas1")
 // reads like the window's design table. Handlers run through ui::RunHandler.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -36,8 +37,22 @@ class Canvas : public QWidget {
   // Asks for the whole canvas to be painted again.
   void Refresh() { update(); }
 
+  // Makes the canvas act as a button: it takes the focus with Tab, Enter, Return and
+  // Space press it, it shows a focus frame, and screen readers hear a button with a
+  // press action. The mouse stays with the OnMouseDown handler.
+  void OnPress(std::function<void()> handler);
+  void Press();
+  bool IsPressable() const { return static_cast<bool>(m_press); }
+  // What a screen reader hears the canvas to be (a picture, a chart, ...); a canvas
+  // that presses is a button.
+  void SetAccessibleRole(QAccessible::Role role) { m_role = role; }
+  QAccessible::Role AccessibleRole() const { return m_press ? QAccessible::Button : m_role; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -48,10 +63,14 @@ class Canvas : public QWidget {
   std::function<bool(QMouseEvent&)> m_mouseDown;
   std::function<void(QMouseEvent&)> m_mouseUp;
   std::function<bool(QWheelEvent&)> m_wheel;
+  std::function<void()> m_press;
+  QAccessible::Role m_role = QAccessible::Client;
 };
 
 // A bevel button: a caption, optionally an icon (above the caption on tall buttons,
-// beside it on short ones). Does not take the keyboard focus unless told to.
+// beside it on short ones). Tab reaches it and Enter, Return or Space press it; a click
+// does not take the focus unless told to. The Menu key and Shift+F10 open its context
+// menu, as the right mouse button does.
 class BevelButton : public QToolButton {
   Q_OBJECT
  public:
@@ -64,17 +83,22 @@ class BevelButton : public QToolButton {
   void SetBackgroundColour(const QColor& colour);
   // A flat button draws no bevel.
   void SetFlat(bool flat);
+  // True: a click also gives it the focus; false: it never takes the focus.
   void SetTakesFocus(bool takesFocus);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void UpdateLayout();
   QSize m_iconSize;  // the picture's own size in device-independent pixels
 };
 
-// A label: one line unless told otherwise, transparent unless made opaque.
+// A label: one line unless told otherwise, transparent unless made opaque. A one-line
+// label is never lower than its font's line: it grows about its middle when its font
+// needs more height than its design gives.
 class Label : public QLabel {
   Q_OBJECT
  public:

@@ -10,6 +10,8 @@ HtmlViewer::HtmlViewer(QWidget* parent, const QRect& geometry, const QString& na
   setGeometry(geometry);
   setOpenLinks(false);
   setOpenExternalLinks(false);
+  // Tab leaves the page for the next control; the page's links are followed with the mouse.
+  setTabChangesFocus(true);
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { RunHandler([&] { FollowLink(url); }); });
 }
 

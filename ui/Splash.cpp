@@ -4,6 +4,8 @@
 #include "ui/Pictures.h"
 #include "ui/Window1.h"
 
+#include <QCloseEvent>
+
 PELMO_REGISTER_WINDOW(Module1::WindowId::Splash, Splash)
 
 void Splash::CreateControls() {
@@ -22,6 +24,17 @@ void Splash::CreateControls() {
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, [this] { ui::RunHandler([this] { Timer1Action(); }); });
   Timer1->start();
+}
+
+void Splash::closeEvent(QCloseEvent* event) {
+  if (Timer1 && Timer1->isActive()) {
+    // Closed before its time: the main window takes over now, as the timer would have.
+    Timer1->stop();
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { ui::RunHandler([this] { Timer1Action(); }); });
+    return;
+  }
+  ui::Window::closeEvent(event);
 }
 
 void Splash::Timer1Action() {

@@ -1,6 +1,8 @@
 #pragma once
 // Splash: the first window. One full-window picture; after 4500 ms its timer shows the
-// main window and then closes the splash. It takes no input.
+// main window and then closes the splash. It takes no input; a request to close it (from
+// the window manager) hands over to the main window at once, so the program never runs
+// on without a window.
 
 #include "ui/Controls.h"
 #include "ui/Windows.h"
@@ -18,4 +20,5 @@ class Splash : public ui::Window {
 
  protected:
   void CreateControls() override;
+  void closeEvent(QCloseEvent* event) override;
 };

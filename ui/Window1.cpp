@@ -22,18 +22,22 @@ void Window1::CreateControls() {
 
   Canvas1 = new ui::Canvas(this, {0, 190, 200, 300}, QStringLiteral("Canvas1"));
   Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPic1, ui::Fit::TopLeft); });
-  Canvas1->OnMouseDown([](QMouseEvent&) {
-    ui::Windows::ShowModal(Module1::WindowId::wAcute);
+  Canvas1->OnMouseDown([this](QMouseEvent&) {
+    OpenConsultation();
     return false;
   });
+  Canvas1->OnPress([this] { OpenConsultation(); });
+  Canvas1->setAccessibleName(Catalogue::sAcuteConsultation());
   Canvas1->setCursor(Qt::PointingHandCursor);
 
   Canvas2 = new ui::Canvas(this, {200, 190, 200, 300}, QStringLiteral("Canvas2"));
   Canvas2->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas2->size(), oPic2, ui::Fit::TopLeft); });
-  Canvas2->OnMouseDown([](QMouseEvent&) {
-    ui::Windows::ShowModal(Module1::WindowId::wRemedy);
+  Canvas2->OnMouseDown([this](QMouseEvent&) {
+    OpenRemedies();
     return false;
   });
+  Canvas2->OnPress([this] { OpenRemedies(); });
+  Canvas2->setAccessibleName(Catalogue::sRemedies());
   Canvas2->setCursor(Qt::PointingHandCursor);
 
   BevelButton2 = new ui::BevelButton(this, {120, 514, 160, 27}, QStringLiteral("BevelButton2"), Catalogue::sClose());
@@ -64,17 +68,42 @@ void Window1::CreateControls() {
   Label3->SetKeepTextVisible(true);
   OnControlOpen([this] { Module1::SetFontLabel(Label3); });
 
-  Label4 = new ui::Label(this, {0, 496, 200, 15}, QStringLiteral("Label4"), Catalogue::sAcuteConsultation(),
+  Label4 = new ui::Label(this, {0, 494, 200, 19}, QStringLiteral("Label4"), Catalogue::sAcuteConsultation(),
                          Qt::AlignCenter);
   Label4->SetKeepTextVisible(true);
   OnControlOpen([this] { Module1::SetFontLabel(Label4); });
 
-  Label5 = new ui::Label(this, {200, 496, 200, 15}, QStringLiteral("Label5"), Catalogue::sRemedies(), Qt::AlignCenter);
+  Label5 = new ui::Label(this, {200, 494, 200, 19}, QStringLiteral("Label5"), Catalogue::sRemedies(), Qt::AlignCenter);
   Label5->SetKeepTextVisible(true);
   OnControlOpen([this] { Module1::SetFontLabel(Label5); });
 
   Canvas3 = new ui::Canvas(this, {124, 0, 153, 123}, QStringLiteral("Canvas3"));
   Canvas3->SetBackdrop(Pictures::Pelmoimage());
+  Canvas3->SetAccessibleRole(QAccessible::Graphic);
+  Canvas3->setAccessibleName(QStringLiteral("Pelmo"));
+
+  // Reading order: the two tiles, then Close.
+  setTabOrder(Canvas1, Canvas2);
+  setTabOrder(Canvas2, BevelButton2);
+}
+
+void Window1::OpenConsultation() {
+  // A consultation under way keeps its answers: its window comes forward, the
+  // topmost of a sheet over the results first.
+  for (Module1::WindowId id : {Module1::WindowId::wChart, Module1::WindowId::Information,
+                               Module1::WindowId::wQuestions, Module1::WindowId::wDisclaimer,
+                               Module1::WindowId::wResults, Module1::WindowId::wAcute}) {
+    ui::Window* open = ui::Windows::Existing(id);
+    if (open && open->isVisible()) {
+      ui::Windows::ShowWindow(*open);  // a window already shown only comes forward
+      return;
+    }
+  }
+  ui::Windows::ShowModal(Module1::WindowId::wAcute);
+}
+
+void Window1::OpenRemedies() {
+  ui::Windows::ShowModal(Module1::WindowId::wRemedy);
 }
 
 void Window1::Open() {

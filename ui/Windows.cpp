@@ -1,5 +1,7 @@
 #include "ui/Windows.h"
 
+#include <QKeyEvent>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -130,6 +132,20 @@ void Window::Make() {
   opens.swap(m_controlOpens);
   for (const auto& open : opens) open();
   Open();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  QAbstractButton* button = nullptr;
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    button = m_default;
+  else if (plain && event->key() == Qt::Key_Escape)
+    button = m_escape;
+  if (button && button->isVisible() && button->isEnabled()) {
+    if (!event->isAutoRepeat()) button->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Window::hideEvent(QHideEvent* event) {

@@ -55,6 +55,7 @@
 
 #include "engine/Frontend.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -103,7 +104,12 @@ class Window : public QWidget {
   // Keeps `control`'s distance to the given window edges when the window is resized
   // (left and top are always kept). Call after the control has its design geometry.
   void Anchor(QWidget* control, Qt::Edges edges);
+  // Enter or Return that no control takes presses the default button; Escape presses
+  // the escape button. A window without one lets the key pass.
+  void SetDefaultButton(QAbstractButton* button) { m_default = button; }
+  void SetEscapeButton(QAbstractButton* button) { m_escape = button; }
 
+  void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -118,6 +124,8 @@ class Window : public QWidget {
   };
   std::vector<std::function<void()>> m_controlOpens;
   std::vector<Anchored> m_anchored;
+  QPointer<QAbstractButton> m_default;
+  QPointer<QAbstractButton> m_escape;
   QSize m_designSize;
   bool m_centred = false;
   bool m_placed = false;

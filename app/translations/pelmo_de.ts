@@ -149,6 +149,41 @@
     </message>
 </context>
 <context>
+    <name>Access</name>
+    <message id="Access.Condition">
+        <source>Condition</source>
+        <translation>Beschwerde</translation>
+    </message>
+    <message id="Access.Remedy">
+        <source>Remedy</source>
+        <translation>Arzneimittel</translation>
+    </message>
+    <message id="Access.FullName">
+        <source>Full name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message id="Access.CommonName">
+        <source>Common names</source>
+        <translation>Volkstümliche Namen</translation>
+    </message>
+    <message id="Access.Origin">
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message id="Access.Instructions">
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message id="Access.Information">
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message id="Access.PrinterNotOpened">
+        <source>The chart could not be printed: the printer or file could not be opened.</source>
+        <translation>Die Übersicht konnte nicht gedruckt werden: Der Drucker oder die Datei ließ sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>Information</name>
     <message id="Information.NotAvailable">
         <source>Specific information on this remedy for the current condition is not available. Please be sure to request further information on this remedy using the button provided.</source>

@@ -149,6 +149,41 @@
     </message>
 </context>
 <context>
+    <name>Access</name>
+    <message id="Access.Condition">
+        <source>Condition</source>
+        <translation>Şikâyet</translation>
+    </message>
+    <message id="Access.Remedy">
+        <source>Remedy</source>
+        <translation>Remedi</translation>
+    </message>
+    <message id="Access.FullName">
+        <source>Full name</source>
+        <translation>Tam adı</translation>
+    </message>
+    <message id="Access.CommonName">
+        <source>Common names</source>
+        <translation>Yaygın adları</translation>
+    </message>
+    <message id="Access.Origin">
+        <source>Origin</source>
+        <translation>Kökeni</translation>
+    </message>
+    <message id="Access.Instructions">
+        <source>Instructions</source>
+        <translation>Kullanım bilgileri</translation>
+    </message>
+    <message id="Access.Information">
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message id="Access.PrinterNotOpened">
+        <source>The chart could not be printed: the printer or file could not be opened.</source>
+        <translation>Tablo yazdırılamadı: yazıcı veya dosya açılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>Information</name>
     <message id="Information.NotAvailable">
         <source>Specific information on this remedy for the current condition is not available. Please be sure to request further information on this remedy using the button provided.</source>

@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
       wChart& chart = ui::Windows::Get<wChart>();
       chart.setWindowTitle(Catalogue::sChart() + QStringLiteral(": ") + Module1::SelConditions);
       chart.ScrollBar1->setMaximum(static_cast<int>(maximum));
+      chart.Describe();
     }
   }
 

@@ -35,6 +35,7 @@ QPlainTextEdit* TextArea(QWidget* parent, const QRect& geometry, const QString& 
   area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setTabChangesFocus(true);
   return area;
 }
 
@@ -58,25 +59,44 @@ void RemMM::CreateControls() {
   SetResizable(true, QSize(64, 64));
 
   TextField1 = TextField(this, {26, 16, 264, 22}, QStringLiteral("TextField1"));
+  TextField1->setAccessibleName(Catalogue::AccessRemedy());
   OnControlOpen([this] { Module1::SetFontText(TextField1); });
 
   TextField4 = TextField(this, {26, 44, 264, 22}, QStringLiteral("TextField4"));
+  TextField4->setAccessibleName(Catalogue::AccessFullName());
   OnControlOpen([this] { Module1::SetFontText(TextField4); });
 
   BevelButton1 = new ui::BevelButton(this, {244, 412, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sPrevious(),
                                      Pictures::Previous());
   OnControlOpen([this] { Module1::SetFontBtn(BevelButton1); });
   BevelButton1->OnAction([] { ui::Windows::Close<RemMM>(); });
+  // The page grows with the window; Previous stays below it.
+  Anchor(BevelButton1, Qt::BottomEdge);
 
   TextArea2 = TextArea(this, {26, 122, 263, 119}, QStringLiteral("TextArea2"), /*readOnly=*/true);
+  TextArea2->setAccessibleName(Catalogue::AccessOrigin());
   OnControlOpen([this] { Module1::SetfontTextArea(TextArea2); });
 
   Canvas1 = new ui::Canvas(this, {306, 16, 277, 225}, QStringLiteral("Canvas1"));
   Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPicture, ui::Fit::Centred); });
+  Canvas1->SetAccessibleRole(QAccessible::Graphic);
+  Anchor(Canvas1, Qt::TopEdge | Qt::RightEdge);
 
   HTMLViewer1 = new ui::HtmlViewer(this, {26, 255, 557, 145}, QStringLiteral("HTMLViewer1"));
+  HTMLViewer1->setAccessibleName(Catalogue::sRemedyInformation());
+  Anchor(HTMLViewer1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
   TextArea1 = TextArea(this, {26, 72, 264, 44}, QStringLiteral("TextArea1"), /*readOnly=*/false);
+  TextArea1->setAccessibleName(Catalogue::AccessCommonName());
+
+  SetDefaultButton(BevelButton1);
+  SetEscapeButton(BevelButton1);
+  // Reading order: the names, the origin, the page, then Previous.
+  setTabOrder(TextField1, TextField4);
+  setTabOrder(TextField4, TextArea1);
+  setTabOrder(TextArea1, TextArea2);
+  setTabOrder(TextArea2, HTMLViewer1);
+  setTabOrder(HTMLViewer1, BevelButton1);
   OnControlOpen([this] { Module1::SetfontTextArea(TextArea1); });
 }
 
@@ -92,6 +112,8 @@ void RemMM::Open() {
   }
   rs.MoveFirst();
   SetFieldText(TextField1, rs.text(QStringLiteral("Remname")));
+  Canvas1->setAccessibleName(TextField1->text());
+  HTMLViewer1->setAccessibleDescription(TextField1->text());
   TextArea1->setPlainText(rs.text(QStringLiteral("CommonName")));
   SetFieldText(TextField4, rs.text(QStringLiteral("FullName")));
   TextArea2->setPlainText(rs.text(QStringLiteral("RemOrigin")));

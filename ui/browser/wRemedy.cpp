@@ -107,11 +107,15 @@ void wRemedy::CreateControls() {
   Listbox1->setUniformItemSizes(true);
   Listbox1->setFocusPolicy(Qt::StrongFocus);
   OnControlOpen([this] { Module1::SetFontListBox(Listbox1); });
+  Listbox1->setAccessibleName(Catalogue::sRemedies());
+  Listbox1->setAccessibleDescription(Catalogue::sHighLight());
   connect(Listbox1, &QListWidget::itemDoubleClicked, this,
           [this] { ui::RunHandler([this] { OpenSelected(/*redrawSelect=*/false); }); });
 
   Canvas1 = new ui::Canvas(this, {256, 45, 256, 360}, QStringLiteral("Canvas1"));
   Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPicture, ui::Fit::TopLeft); });
+  Canvas1->SetAccessibleRole(QAccessible::Graphic);
+  Canvas1->setAccessibleName(Catalogue::sIllustration());
 
   BevelButton1 = new ui::BevelButton(this, {196, 427, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sPrevious(),
                                      Pictures::Previous());
@@ -133,6 +137,14 @@ void wRemedy::CreateControls() {
   BevelButton2 = new ui::BevelButton(this, {20, 427, 120, 84}, QStringLiteral("BevelButton2"), Catalogue::sSelect(),
                                      Pictures::SelectContinue());
   BevelButton2->OnAction([this] { OpenSelected(/*redrawSelect=*/true); });
+
+  // Enter opens the selected remedy, Escape is Previous; Tab goes from the list
+  // through the buttons left to right.
+  SetDefaultButton(BevelButton2);
+  SetEscapeButton(BevelButton1);
+  setTabOrder(Listbox1, BevelButton2);
+  setTabOrder(BevelButton2, BevelButton1);
+  setTabOrder(BevelButton1, BevelButton3);
 }
 
 void wRemedy::Open() {

@@ -45,7 +45,10 @@ class Surface {
     f.setBold(bold);
     m_g.setFont(f);
   }
-  void Fill(const QRect& r) {
+  void Fill(const QRect& rect) {
+    // Nothing is filled beyond the surface (the printable width on paper).
+    const QRect r = rect & QRect(QPoint(0, 0), m_size);
+    if (r.isEmpty()) return;
     m_g.fillRect(r, m_colour);
     if (m_log) m_log->fills.push_back({r, m_colour, m_page});
   }
@@ -65,10 +68,11 @@ class Surface {
     QTextLayout layout;
     Lay(layout, text, width);
     layout.draw(&m_g, QPointF(x, baseline - m_g.fontMetrics().ascent()));
-    if (m_log) m_log->texts.push_back({text, QPoint(x, baseline), width, m_page});
+    if (m_log) m_log->texts.push_back({text, QPoint(x, baseline), width, m_page, m_g.font().pixelSize()});
   }
 
   bool Printing() const { return m_printer != nullptr; }
+  int PixelSize() const { return m_g.font().pixelSize(); }
   void NewPage() {
     if (!m_printer) return;
     m_printer->newPage();
@@ -148,44 +152,57 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
   const qint64 lastColumn = aQuestions.lastColumn();
   const qint64 lastRow = aQuestions.lastRow();
 
-  // The name row and the score row.
-  for (qint64 r = 0; r <= 1 && r <= lastRow; ++r) {
-    c.Top += r == 0 ? 80 : 50;
-    for (qint64 k = 0; k <= lastColumn; ++k) {
-      const QString T = aQuestions(r, k);
-      if (k == 0) {
-        c.Left = 16;
-        c.Width = A;
-        g.Draw(T, c.Left, c.Top + TH, c.Width);
-      } else {
-        // A name wider than its column is set smaller, so that neighbouring
-        // names and their bands never cover each other.
-        const QFont rowFont = painter.font();
-        if (r == 0 && B > 16) {
-          for (int px = 15; px >= 10 && g.TextWidth(T) > B - 8; --px) g.SetTextSize(px);
-        }
-        const int w = g.TextWidth(T);
-        c.Left = A + Trunc(k) * B;
-        c.Left = Trunc(c.Left - w / 2.0);
-        c.Width = c.Left + w;
-        if (r == 0 && !T.isEmpty()) {
-          c.Height = TH;
-          g.SetColour(kGrey);
-          // The band stays within its column, whatever the face.
-          const int band = B > 8 ? qMin(w + 6, B - 2) : w + 6;
-          g.Fill(QRect(c.Left + TH + w / 2 - band / 2, c.Top, band, 2 * c.Height));
-          g.SetColour(kBlack);
-        }
-        g.Draw(T, c.Left + TH, c.Top + TH, c.Width);
-        painter.setFont(rowFont);
-      }
-      if (r == 1 && g.WrappedHeight(T, c.Width) >= 2 * lineH) c.Top += lineH;
-    }
-    if (r == 0) {
-      c.Top -= 38;
-      g.SetBold(false);
-    }
+  // The names share one size: the largest at which every name fits its column.
+  int namePx = g.PixelSize();
+  if (B > 16 && lastRow >= 0) {
+    auto allFit = [&] {
+      for (qint64 k = 1; k <= lastColumn; ++k)
+        if (g.TextWidth(aQuestions(0, k)) > B - 8) return false;
+      return true;
+    };
+    while (namePx > 10 && !allFit()) g.SetTextSize(--namePx);
+    g.SetTextSize(16);
   }
+
+  // The name row and the score row, from the cursor `c.Top` down; on paper they
+  // head every page.
+  auto drawHeadRows = [&] {
+    g.SetBold(true);
+    for (qint64 r = 0; r <= 1 && r <= lastRow; ++r) {
+      c.Top += r == 0 ? 80 : 50;
+      for (qint64 k = 0; k <= lastColumn; ++k) {
+        const QString T = aQuestions(r, k);
+        if (k == 0) {
+          c.Left = 16;
+          c.Width = A;
+          g.Draw(T, c.Left, c.Top + TH, c.Width);
+        } else {
+          if (r == 0) g.SetTextSize(namePx);
+          const int w = g.TextWidth(T);
+          c.Left = A + Trunc(k) * B;
+          c.Left = Trunc(c.Left - w / 2.0);
+          c.Width = c.Left + w;
+          if (r == 0 && !T.isEmpty()) {
+            c.Height = TH;
+            g.SetColour(kGrey);
+            // The band stays within its column, whatever the face.
+            const int band = B > 8 ? qMin(w + 6, B - 2) : w + 6;
+            g.Fill(QRect(c.Left + TH + w / 2 - band / 2, c.Top, band, 2 * c.Height));
+            g.SetColour(kBlack);
+          }
+          g.Draw(T, c.Left + TH, c.Top + TH, c.Width);
+          g.SetTextSize(16);
+        }
+        if (r == 1 && g.WrappedHeight(T, c.Width) >= 2 * lineH) c.Top += lineH;
+      }
+      if (r == 0) {
+        c.Top -= 38;
+        g.SetBold(false);
+      }
+    }
+    g.SetBold(false);
+  };
+  drawHeadRows();
   g.SetBold(false);
 
   // The question rows: the first `skipRows` are scrolled away. Grey bands
@@ -199,9 +216,12 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
     const int lines = qMax(1, g.Lines(question, questionWidth));
     const int bandHeight = qMax(Trunc(2.5 * TH), lines * TH + TH / 2);
     if (g.Printing() && !firstOnPage && c.Top + bandHeight + (lines - 1) * lineH > H - 30) {
-      // A row that would cross the bottom margin starts the next page.
+      // A row that would cross the bottom margin starts the next page, headed by
+      // the names and scores again so that the page can be read on its own.
       g.NewPage();
-      c.Top = 80 + 50;
+      c.Top = 20 - 80;
+      drawHeadRows();
+      c.Top += 50;
     }
     firstOnPage = false;
     for (qint64 k = 0; k <= lastColumn; ++k) {
@@ -210,7 +230,7 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
         c.Left = 16;
         c.Width = A;
         if (r % 2 == 0 && !T.isEmpty()) {
-          c.Width = W;
+          c.Width = W - 2 * 16;  // the same margin on both sides
           c.Height = bandHeight;
           g.SetColour(kGrey);
           g.Fill(QRect(c.Left, c.Top, c.Width, c.Height));

@@ -7,7 +7,10 @@
 // B = 0.1 W) and drawn TH further right; the name row stands 80 below the
 // heading's cursor, the scores 12 below the names, and each question row 50
 // below the one before (more where a question wraps). TH is the height of one
-// line of text in the current font.
+// line of text in the current font. The five names share one size, the
+// largest (16 at most) at which each fits its column. Printed pages after the
+// first begin with the name and score rows again, and every grey band stays
+// within the surface's width.
 
 #include <QColor>
 #include <QPoint>
@@ -28,6 +31,7 @@ struct ChartLog {
     QPoint at;  // left end and baseline of the first line
     int wrapWidth = 0;
     int page = 0;
+    int pixelSize = 0;  // of the font it was drawn in
   };
   struct Fill {
     QRect rect;

@@ -43,8 +43,10 @@ void Information::CreateControls() {
 
   Label1 = ReadOnlyField(this, {20, 21, 241, 23}, QStringLiteral("Label1"), QColor(128, 64, 64));
   OnControlOpen([this] { Module1::SetFontText(Label1); });
+  Label1->setAccessibleName(Catalogue::AccessCondition());
   Label2 = ReadOnlyField(this, {266, 21, 241, 23}, QStringLiteral("Label2"), QColor(0, 0, 128));
   OnControlOpen([this] { Module1::SetFontText(Label2); });
+  Label2->setAccessibleName(Catalogue::AccessRemedy());
 
   TextArea1 = new QTextEdit(this);
   TextArea1->setObjectName(QStringLiteral("TextArea1"));
@@ -54,6 +56,8 @@ void Information::CreateControls() {
   TextArea1->setFrameShape(QFrame::StyledPanel);
   TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  TextArea1->setTabChangesFocus(true);
+  TextArea1->setAccessibleName(Catalogue::AccessInformation());
   OnControlOpen([this] { Module1::SetfontTextArea(TextArea1); });
 
   BevelButton1 = new ui::BevelButton(this, {119, 267, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sPrevious(),
@@ -75,6 +79,12 @@ void Information::CreateControls() {
     ui::Windows::Close<Information>();
     ui::Windows::ShowModal(Module1::WindowId::RemMM);
   });
+
+  // Escape and Enter are Previous, the way back to the results.
+  SetDefaultButton(BevelButton1);
+  SetEscapeButton(BevelButton1);
+  BevelButton1->SetTakesFocus(true);
+  BevelButton2->SetTakesFocus(true);
 }
 
 void Information::Open() {
@@ -90,6 +100,7 @@ void Information::Open() {
   TextArea1->setPlainText(text);
   Label1->setText(Module1::selCondition);
   Label2->setText(remedyName);
+  TextArea1->setAccessibleDescription(Module1::selCondition + QStringLiteral(": ") + remedyName);
   Label1->setCursorPosition(0);
   Label2->setCursorPosition(0);
   TextArea1->setFocus();

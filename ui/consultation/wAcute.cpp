@@ -34,6 +34,7 @@ void wAcute::CreateControls() {
   Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Listbox1->setFrameShape(QFrame::StyledPanel);
   Listbox1->installEventFilter(this);  // Enter chooses, like Continue
+  Listbox1->setAccessibleName(Catalogue::sConditions());
   connect(Listbox1, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem*) { ui::RunHandler([this] { Choose(false); }); });
 
@@ -43,6 +44,8 @@ void wAcute::CreateControls() {
     g.fillRect(QRect(QPoint(0, 0), Canvas1->size()), QColor(0xFF, 0xFF, 0xFF));
     ui::DrawFitted(g, Canvas1->size(), oPic1, ui::Fit::Centred);
   });
+  Canvas1->SetAccessibleRole(QAccessible::Graphic);
+  Canvas1->setAccessibleName(Catalogue::sAcuteConsultation());
 
   TextArea1 = new QTextEdit(this);
   TextArea1->setObjectName(QStringLiteral("TextArea1"));
@@ -52,6 +55,7 @@ void wAcute::CreateControls() {
   TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TextArea1->setFrameShape(QFrame::StyledPanel);
+  TextArea1->setTabChangesFocus(true);  // editable, yet Tab moves on
   {
     QTextOption centred = TextArea1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
@@ -59,6 +63,7 @@ void wAcute::CreateControls() {
   }
   // The catalogue separates the lines with carriage returns.
   TextArea1->setPlainText(Catalogue::sLatestInfo().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  TextArea1->setAccessibleName(TextArea1->toPlainText().section(QLatin1Char('\n'), 0, 1).simplified());
 
   BevelButton4 = new ui::BevelButton(this, {235, 392, 277, 20}, QStringLiteral("BevelButton4"), Catalogue::sLink());
   BevelButton4->SetFlat(true);
@@ -78,12 +83,18 @@ void wAcute::CreateControls() {
 
   BevelButton1 = new ui::BevelButton(this, {195, 424, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sPrevious(),
                                      Pictures::Previous());
-  BevelButton1->OnAction([] { ui::Windows::Close<wAcute>(); });
+  BevelButton1->OnAction([] {
+    // Opened to add a condition, the list goes back to the results as they were.
+    const bool backToResults = Module1::TakeBackAddCondition();
+    ui::Windows::Close<wAcute>();
+    if (backToResults) ui::Windows::Show(Module1::WindowId::wResults);
+  });
 
   BevelButton3 = new ui::BevelButton(this, {372, 424, 120, 84}, QStringLiteral("BevelButton3"), Catalogue::sQuit(),
                                      Pictures::Quit());
   BevelButton3->OnAction([] { ui::Windows::Quit(); });
 
+  SetDefaultButton(BevelButton2);
   Listbox1->setFocus();
 }
 

@@ -47,6 +47,7 @@ void wChart::CreateControls() {
     return false;
   });
   Anchor(Canvas1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  Canvas1->SetAccessibleRole(QAccessible::Chart);
 
   ScrollBar1 = new QScrollBar(Qt::Vertical, this);
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
@@ -57,6 +58,7 @@ void wChart::CreateControls() {
   ScrollBar1->setPageStep(20);
   ScrollBar1->setTracking(false);  // the value changes when the thumb is released
   ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+  ScrollBar1->setAccessibleName(Catalogue::sChart());
   ScrollBar1->installEventFilter(new WheelFilter(*this));
   connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { Canvas1->Refresh(); });
   Anchor(ScrollBar1, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
@@ -75,6 +77,11 @@ void wChart::Open() {
   Canvas1->setFont(face);
 }
 
+void wChart::Describe() {
+  Canvas1->setAccessibleName(windowTitle());
+  Canvas1->setAccessibleDescription(Module1::ChartTableText());
+}
+
 bool wChart::Wheel(const QWheelEvent& event) {
   // One wheel notch (120 eighths of a degree) moves one row; turning the wheel
   // towards the user shows later rows.
@@ -86,6 +93,10 @@ bool wChart::Wheel(const QWheelEvent& event) {
 }
 
 void wChart::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    ui::Windows::Close<wChart>();  // back to the results
+    return;
+  }
   ui::RunHandler([&] {
     if (event->key() == Qt::Key_Down)
       ScrollBar1->setValue(ScrollBar1->value() + 1);
@@ -103,7 +114,10 @@ void wChart::Print() {
   if (!ui::Dialogs::PageSetup(pageSetup, this)) return;
   if (!ui::Dialogs::Print(pageSetup, this)) return;
   QPainter g;
-  if (!g.begin(&pageSetup)) return;
+  if (!g.begin(&pageSetup)) {
+    ui::Dialogs::Message(Catalogue::PrinterNotOpened(), this);
+    return;
+  }
   g.setRenderHint(QPainter::TextAntialiasing);
   g.setFont(Canvas1->font());
   const QSize page = pageSetup.pageLayout().paintRectPixels(pageSetup.resolution()).size();
@@ -119,6 +133,7 @@ void ShowEvidenceChart(QWidget& results) {
     wChart& chart = Windows::Get<wChart>();
     chart.setWindowTitle(Catalogue::sChart() + QStringLiteral(": ") + Module1::SelConditions);
     chart.ScrollBar1->setMaximum(static_cast<int>(qMin<qint64>(maximum, INT_MAX)));
+    chart.Describe();
     Windows::ShowModalWithin<wChart>(results);
   } catch (const std::out_of_range&) {
     Dialogs::Message(OutOfBoundsText());

@@ -25,6 +25,9 @@ class wChart : public ui::Window {
 
   // Print: page setup, then the print dialog, then the whole chart on paper.
   void Print();
+  // Tells screen readers what the chart shows: the window's title as its name and
+  // the chart table, as text, as its description.
+  void Describe();
 
  protected:
   void CreateControls() override;

@@ -1,6 +1,7 @@
 #include "ui/consultation/wDisclaimer.h"
 
 #include "app/Catalogue.h"
+#include "engine/Consultation.h"
 #include "engine/Module1.h"
 #include "kb/KnowledgeBase.h"
 #include "ui/Pictures.h"
@@ -20,12 +21,17 @@ void wDisclaimer::CreateControls() {
   Label1 = new ui::Label(this, {20, 6, 585, 31}, QStringLiteral("Label1"), QString(), Qt::AlignCenter);
   Label1->SetOpaque(true);
   OnControlOpen([this] { Module1::SetFontLabel(Label1); });
+  Anchor(Label1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
   HTMLViewer1 = new ui::HtmlViewer(this, {20, 43, 319, 281}, QStringLiteral("HTMLViewer1"));
   Anchor(HTMLViewer1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  HTMLViewer1->setAccessibleName(Catalogue::sDisclaimer());
 
   Canvas1 = new ui::Canvas(this, {351, 43, 254, 184}, QStringLiteral("Canvas1"));
   Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPicture, ui::Fit::Centred); });
+  Canvas1->SetAccessibleRole(QAccessible::Graphic);
+  // The page grows with the window; the picture and the buttons keep to its right.
+  Anchor(Canvas1, Qt::TopEdge | Qt::RightEdge);
 
   BevelButton1 = new ui::BevelButton(this, {351, 239, 120, 84}, QStringLiteral("BevelButton1"), Catalogue::sContinue(),
                                      Pictures::SelectContinue());
@@ -38,9 +44,16 @@ void wDisclaimer::CreateControls() {
   BevelButton2 = new ui::BevelButton(this, {485, 239, 120, 84}, QStringLiteral("BevelButton2"), Catalogue::sPrevious(),
                                      Pictures::Previous());
   BevelButton2->OnAction([] {
+    Module1::TakeBackCondition();
     ui::Windows::Close<wDisclaimer>();
     ui::Windows::Show(Module1::WindowId::wAcute);
   });
+  Anchor(BevelButton1, Qt::TopEdge | Qt::RightEdge);
+  Anchor(BevelButton2, Qt::TopEdge | Qt::RightEdge);
+  SetDefaultButton(BevelButton1);
+  SetEscapeButton(BevelButton2);
+  setTabOrder(HTMLViewer1, BevelButton1);
+  setTabOrder(BevelButton1, BevelButton2);
 
   BevelButton1->setFocus();
 }
@@ -50,6 +63,8 @@ void wDisclaimer::Open() {
   Module1::SetFontBtn(BevelButton1);
   Module1::SetFontBtn(BevelButton2);
   Label1->SetText(Module1::selCondition);
+  Canvas1->setAccessibleName(Module1::selCondition);
+  HTMLViewer1->setAccessibleDescription(Module1::selCondition);
 
   // The condition's name is the file name; a name that is not a plain file name finds
   // no file.

@@ -31,6 +31,8 @@ void wQuestions::CreateControls() {
   SetResizable(true, QSize(64, 64));
 
   Canvas1 = new ui::Canvas(this, {20, 20, 32, 32}, QStringLiteral("Canvas1"));
+  Canvas1->SetAccessibleRole(QAccessible::Graphic);
+  Canvas1->setAccessibleName(Catalogue::sQuestion());
   Canvas1->OnPaint([this](QPainter& g) {
     const QIcon note = style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this);
     const int side = Canvas1->width() - 1;
@@ -49,9 +51,12 @@ void wQuestions::CreateControls() {
   Question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Question->setFrameShape(QFrame::StyledPanel);
-  // Clicking into the question lets its text be selected; the keys of the answers still
-  // reach the window.
-  Question->setFocusPolicy(Qt::ClickFocus);
+  // The question holds the focus, so that a screen reader reads it out and a stray
+  // Enter answers nothing; its text can be selected, and the keys of the answers
+  // still reach the window.
+  Question->setFocusPolicy(Qt::StrongFocus);
+  Question->setTabChangesFocus(true);
+  Question->setAccessibleName(Catalogue::sQuestion());
   OnControlOpen([this] { Module1::SetfontTextArea(Question); });
 
   auto answer = [this](const QRect& r, const char* name, const QString& caption, const QPixmap* icon) {
@@ -95,6 +100,8 @@ void wQuestions::Open() {
 void wQuestions::Display() {
   Label1->SetText(Module1::selCondition);
   Question->setPlainText(Module1::CurrentQuestionText);
+  Question->setAccessibleDescription(Module1::selCondition);
+  Question->setFocus();
 }
 
 ui::BevelButton* wQuestions::AnswerForKey(const QString& text) const {

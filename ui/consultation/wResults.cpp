@@ -85,6 +85,8 @@ void wResults::CreateControls() {
       // The mark stands to the right of the best remedy's information button.
       picBuy1 = new ui::Canvas(this, {202, 80, 156, 30}, QStringLiteral("picBuy1"));
       picBuy1->OnPaint([this](QPainter& g) { PaintMark(g); });
+      picBuy1->SetAccessibleRole(QAccessible::StaticText);
+      picBuy1->setAccessibleName(Catalogue::sStronglyIndicated());
       picBuy1->setVisible(false);
     }
   }
@@ -112,7 +114,7 @@ void wResults::CreateControls() {
   // The instructions are read here (scrolled, selected, copied); their links open in the
   // user's browser.
   HTMLViewer1 = new ui::HtmlViewer(this, {360, 10, 392, 370}, QStringLiteral("HTMLViewer1"));
-  HTMLViewer1->setFocusPolicy(Qt::ClickFocus);
+  HTMLViewer1->setAccessibleName(Catalogue::AccessInstructions());
 
   BevelButton1 = new ui::BevelButton(this, {0, 390, 190, 84}, QStringLiteral("BevelButton1"), Catalogue::sStartAgain(),
                                      Pictures::StartOver());
@@ -153,6 +155,8 @@ void wResults::Open() {
 
   Module1::GetBestRemedy();
 
+  // The sentence that introduces the remedies stands only when there is one.
+  Label1->setVisible(Module1::BestRem[0] != 0);
   if (Module1::BestRem[0] != 0) {
     if (Module1::Strongly) picBuy1->setVisible(true);
     for (int slot = 0; slot < Module1::kLeading; ++slot) {
@@ -164,6 +168,10 @@ void wResults::Open() {
       if (Module1::BestRem[slot] == 0) break;
       const QString name = RemedyName(Module1::BestRem[slot]);
       m_remedy[slot]->setText(name);
+      // A screen reader hears the rank, the name and the mark of the best remedy.
+      QString spoken = QStringLiteral("%1. %2").arg(slot + 1).arg(name);
+      if (slot == 0 && Module1::Strongly) spoken += QStringLiteral(", ") + Catalogue::sStronglyIndicated();
+      m_remedy[slot]->setAccessibleName(spoken);
       // Names the information a button opens, for the pointer and for screen readers.
       const QString about = Module1::selCondition + QStringLiteral(": ") + name;
       m_info[slot]->setToolTip(about);
@@ -172,6 +180,7 @@ void wResults::Open() {
     bvlInfo1->setFocus();
   } else {
     TextField6->setPlainText(Catalogue::sNoRemedies());
+    TextField6->setAccessibleName(TextField6->toPlainText());
     TextField6->setVisible(true);
     for (int slot = 0; slot < Module1::kLeading; ++slot) {
       m_remedy[slot]->setVisible(false);
