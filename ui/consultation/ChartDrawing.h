@@ -7,7 +7,9 @@
 // B = 0.1 W) and drawn TH further right; the name row stands 80 below the
 // heading's cursor, the scores 12 below the names, and each question row 50
 // below the one before (more where a question wraps). TH is the height of one
-// line of text in the current font.
+// line of text in the current font. While an urgent sign stands, its notice
+// (boxed in red for help now, amber for a doctor today) follows the heading and
+// the name row moves down below it.
 
 #include <QColor>
 #include <QPoint>
@@ -40,6 +42,14 @@ struct ChartLog {
   int lineH = 0;  // height of a line in the surface's own font
   int th = 0;     // height of a line in the chart's font
 };
+
+// The urgent notice's colours, the same in the results and on the chart: red
+// for help now, amber for a doctor today, as a light ground, an edge and the
+// heading's colour.
+struct UrgentColours {
+  QColor ground, edge, heading;
+};
+UrgentColours UrgentNoticeColours(bool now);
 
 // Draws the chart of Module1::aQuestions on `g`, a surface `size` big. On screen
 // the question rows start `skipRows` rows down; when `printer` is given the
