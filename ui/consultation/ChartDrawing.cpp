@@ -118,11 +118,11 @@ int DrawUrgentNotice(Surface& g, QPainter& painter, int top, int W) {
   constexpr int kEdge = 3, kPad = 8;
   const int left = 16, width = W - 32, inner = width - 2 * (kEdge + kPad);
 
-  g.SetTextSize(15);
+  g.SetTextSize(16);
   g.SetBold(true);
   const int headingH = g.WrappedHeight(heading, inner);
   const int headingAscent = painter.fontMetrics().ascent();
-  g.SetTextSize(13);
+  g.SetTextSize(14);
   g.SetBold(false);
   const int textH = g.WrappedHeight(text, inner);
   const int height = 2 * (kEdge + kPad) + headingH + 4 + textH;
@@ -134,12 +134,12 @@ int DrawUrgentNotice(Surface& g, QPainter& painter, int top, int W) {
 
   const int x = left + kEdge + kPad;
   int y = top + kEdge + kPad;
-  g.SetTextSize(15);
+  g.SetTextSize(16);
   g.SetBold(true);
   g.SetColour(colours.heading);
   g.Draw(heading, x, y + headingAscent, inner);
   y += headingH + 4;
-  g.SetTextSize(13);
+  g.SetTextSize(14);
   g.SetBold(false);
   g.SetColour(kBlack);
   g.Draw(text, x, y + painter.fontMetrics().ascent(), inner);

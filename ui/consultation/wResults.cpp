@@ -230,7 +230,9 @@ void wResults::ShowUrgentNotice() {
   UrgentNotice->setToolTip(QString());
 
   // As tall as its text, within what leaves the instructions room.
-  const int frame = 2 * UrgentNotice->frameWidth() + 8;
+  // The style sheet's edge counts once it is applied.
+  UrgentNotice->ensurePolished();
+  const int frame = 2 * UrgentNotice->frameWidth();
   UrgentNotice->document()->setTextWidth(kInstructions.width() - frame);
   const int wanted = qCeil(UrgentNotice->document()->size().height()) + frame;
   const int height = qMin(wanted, kInstructions.height() - kInstructionsLeast - 6);
