@@ -144,13 +144,16 @@ void TestUrgentUi::adviceThroughTheSeam_data() {
   QTest::addColumn<int>("icon");
   QTest::addColumn<QString>("heading");
   QTest::addColumn<QString>("advice");
+  QTest::addColumn<QString>("sign");  // the sign's question
   QTest::addColumn<QString>("next");  // the question shown after OK
   QTest::addColumn<QList<qint64>>("scores");
   QTest::newRow("a sign for help now") << "YY" << int(QMessageBox::Warning) << "Get help now"
                                        << "Hard breathing needs help. Call 112 now."
+                                       << "Is breathing hard work?"
                                        << "Is there a rash?" << QList<qint64>{2, 0};
   QTest::newRow("a sign for a doctor today") << "YNY" << int(QMessageBox::Information) << "See a doctor today"
                                              << "A rash needs a doctor today."
+                                             << "Is there a rash?"
                                              << "Is it worse at midnight?" << QList<qint64>{2, 0};
 }
 
@@ -159,6 +162,7 @@ void TestUrgentUi::adviceThroughTheSeam() {
   QFETCH(int, icon);
   QFETCH(QString, heading);
   QFETCH(QString, advice);
+  QFETCH(QString, sign);
   QFETCH(QString, next);
   QFETCH(QList<qint64>, scores);
   m_kb = std::make_unique<fixture::Kb>(Sql(true));
@@ -186,6 +190,14 @@ void TestUrgentUi::adviceThroughTheSeam() {
   QCOMPARE(Module1::CurrentQuestionText, next);
   QCOMPARE(w.Question->toPlainText(), next);
   QCOMPARE((QList<qint64>{Module1::RemedyScores[1], Module1::RemedyScores[2]}), scores);
+  QCOMPARE(Module1::UrgentSigns.size(), qint64(1));
+
+  // Previous goes back to the sign and takes it back, without another dialog.
+  QTest::mouseClick(w.BevelButton4, Qt::LeftButton);
+  QCOMPARE(w.Question->toPlainText(), sign);
+  QCOMPARE(Module1::UrgentSigns.size(), qint64(0));
+  QCOMPARE((QList<qint64>{Module1::RemedyScores[1], Module1::RemedyScores[2]}), scores);
+  QCOMPARE(Dialogs::Shown().size(), 1);
 
   // The box the seam builds for it: the heading above the advice, one OK button.
   std::unique_ptr<QMessageBox> box = Dialogs::QuestionBox(shown.question);
