@@ -110,6 +110,9 @@ void ClearUrgentSigns();
 bool UrgentNow();
 // The standing signs once each, in the order first reported.
 CheckedArray<tUrgentSignRef> DistinctUrgentSigns();
+// A sign's question as the notice names it: at most 90 characters, a longer
+// one cut at a word and ended with an ellipsis.
+QString UrgentSignShortText(const QString& question);
 // The notice for the results and the chart: the heading of the most urgent
 // level, the reported signs and what to do; empty while no sign stands.
 QString UrgentNoticeHeading();

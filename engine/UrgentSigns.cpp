@@ -62,6 +62,21 @@ CheckedArray<tUrgentSignRef> DistinctUrgentSigns() {
   return distinct;
 }
 
+QString UrgentSignShortText(const QString& question) {
+  // A sign is named by its question; a long one is cut at a word before the
+  // limit, so the notice stays a short list.
+  constexpr int kLimit = 90;
+  const QString text = question.simplified();
+  if (text.size() <= kLimit) return text;
+  int cut = text.lastIndexOf(QLatin1Char(' '), kLimit - 2);
+  if (cut < kLimit / 2) cut = kLimit - 2;
+  QString shortText = text.left(cut);
+  while (!shortText.isEmpty() &&
+         (shortText.back() == QLatin1Char(',') || shortText.back() == QLatin1Char(';') || shortText.back().isSpace()))
+    shortText.chop(1);
+  return shortText + QChar(0x2026);
+}
+
 QString UrgentNoticeHeading() {
   if (UrgentSigns.isEmpty()) return QString();
   return UrgentNow() ? Catalogue::UrgentNowHeading() : Catalogue::UrgentTodayHeading();
@@ -71,7 +86,7 @@ QString UrgentNoticeText() {
   if (UrgentSigns.isEmpty()) return QString();
   QString text = Catalogue::UrgentNoticeIntro();
   for (const tUrgentSignRef& s : DistinctUrgentSigns())
-    text += QLatin1Char('\n') + QStringLiteral("\u2022 ") + s->sQuestion;
+    text += QLatin1Char('\n') + QStringLiteral("\u2022 ") + UrgentSignShortText(s->sQuestion);
   text += QLatin1Char('\n') + (UrgentNow() ? Catalogue::UrgentNoticeNow() : Catalogue::UrgentNoticeToday());
   return text;
 }

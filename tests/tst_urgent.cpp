@@ -81,6 +81,8 @@ class TestUrgent : public QObject {
   void withoutTheTableNothingChanges_data();
   void withoutTheTableNothingChanges();
   void notice();
+  void signShortText_data();
+  void signShortText();
 };
 
 void TestUrgent::answers_data() {
@@ -224,6 +226,34 @@ void TestUrgent::notice() {
                                    "\n\u2022 Is there a rash?\n\u2022 Is breathing hard work?\n\u2022 Is the child "
                                    "floppy?\n" +
                                    Catalogue::UrgentNoticeNow());
+}
+
+void TestUrgent::signShortText_data() {
+  QTest::addColumn<QString>("question");
+  QTest::addColumn<QString>("shortText");
+  const QString ninety = QString(QLatin1Char('a')).repeated(89) + QLatin1Char('?');
+  QTest::newRow("a short question stays whole") << "Is there a rash?"
+                                                << "Is there a rash?";
+  QTest::newRow("white space is made single") << "  Is the child\n  floppy? "
+                                              << "Is the child floppy?";
+  QTest::newRow("90 characters stay whole") << ninety << ninety;
+  QTest::newRow("a longer one is cut at a word")
+      << "Is the child floppy, hard to wake, or not interested in anything around them, even a favourite toy?"
+      << "Is the child floppy, hard to wake, or not interested in anything around them, even a\u2026";
+  QTest::newRow("a comma before the cut is dropped")
+      << "Does the child breathe fast and hard with the ribs sucked in at each breath, grunting, or flaring the "
+         "nostrils?"
+      << "Does the child breathe fast and hard with the ribs sucked in at each breath, grunting\u2026";
+  QTest::newRow("a word longer than half the limit is cut inside")
+      << QStringLiteral("Is it ") + QString(QLatin1Char('x')).repeated(100)
+      << QStringLiteral("Is it ") + QString(QLatin1Char('x')).repeated(82) + QChar(0x2026);
+}
+
+void TestUrgent::signShortText() {
+  QFETCH(QString, question);
+  QFETCH(QString, shortText);
+  QCOMPARE(UrgentSignShortText(question), shortText);
+  QVERIFY(UrgentSignShortText(question).size() <= 90);
 }
 
 QTEST_GUILESS_MAIN(TestUrgent)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -132,7 +133,7 @@ Module1::DialogButton Dialogs::Ask(const Question& q, QWidget* parent) {
     Answer a = Take(Kind::Question, q.message);
     const bool visible[] = {q.actionVisible, q.alternateVisible, q.cancelVisible};
     if (S().autoAnswer && a.button == Module1::DialogButton::Cancel && !q.cancelVisible)
-      a.button = Module1::DialogButton::Alternate;
+      a.button = q.alternateVisible ? Module1::DialogButton::Alternate : Module1::DialogButton::Action;
     if (!visible[static_cast<int>(a.button)])
       qFatal("Dialogs: the prepared answer presses a hidden button of \"%s\"", qPrintable(q.message));
     Record r;
@@ -144,20 +145,39 @@ Module1::DialogButton Dialogs::Ask(const Question& q, QWidget* parent) {
     if (a.whenShown) a.whenShown();
     return a.button;
   }
-  QMessageBox box(q.icon, Title(), q.message, QMessageBox::NoButton, ParentOr(parent));
+  std::unique_ptr<QMessageBox> box = QuestionBox(q, parent);
+  box->exec();
+  QAbstractButton* clicked = box->clickedButton();
+  if (clicked && clicked == box->property("pelmoAction").value<QObject*>()) return Module1::DialogButton::Action;
+  if (clicked && clicked == box->property("pelmoAlternate").value<QObject*>()) return Module1::DialogButton::Alternate;
+  return Module1::DialogButton::Cancel;
+}
+
+std::unique_ptr<QMessageBox> Dialogs::QuestionBox(const Question& q, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(q.icon, Title(), q.heading.isEmpty() ? q.message : q.heading,
+                                           QMessageBox::NoButton, ParentOr(parent));
+  if (!q.heading.isEmpty()) {
+    // The heading leads in bold; the message follows as the box's informative text.
+    QFont bold = box->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setFont(bold);
+    box->setInformativeText(q.message);
+    box->setAccessibleName(q.heading);
+    box->setAccessibleDescription(q.message);
+  }
   QPushButton* action = nullptr;
   QPushButton* alternate = nullptr;
   QPushButton* cancel = nullptr;
-  if (q.actionVisible) action = box.addButton(q.action, QMessageBox::AcceptRole);
-  if (q.alternateVisible) alternate = box.addButton(q.alternate, QMessageBox::DestructiveRole);
-  if (q.cancelVisible) cancel = box.addButton(q.cancel, QMessageBox::RejectRole);
-  if (action) box.setDefaultButton(action);
-  box.setEscapeButton(cancel ? cancel : alternate);
-  box.exec();
-  QAbstractButton* clicked = box.clickedButton();
-  if (clicked && clicked == action) return Module1::DialogButton::Action;
-  if (clicked && clicked == alternate) return Module1::DialogButton::Alternate;
-  return Module1::DialogButton::Cancel;
+  if (q.actionVisible) action = box->addButton(q.action, QMessageBox::AcceptRole);
+  if (q.alternateVisible) alternate = box->addButton(q.alternate, QMessageBox::DestructiveRole);
+  if (q.cancelVisible) cancel = box->addButton(q.cancel, QMessageBox::RejectRole);
+  if (action) box->setDefaultButton(action);
+  // With no cancel or alternate button, Escape presses the one button there is.
+  box->setEscapeButton(cancel ? cancel : alternate ? alternate : action);
+  box->setProperty("pelmoAction", QVariant::fromValue<QObject*>(action));
+  box->setProperty("pelmoAlternate", QVariant::fromValue<QObject*>(alternate));
+  return box;
 }
 
 bool Dialogs::PageSetup(QPrinter& printer, QWidget* parent) {

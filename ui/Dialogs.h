@@ -34,6 +34,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -46,6 +47,7 @@ class Dialogs {
 
   struct Question {
     QMessageBox::Icon icon = QMessageBox::Question;
+    QString heading;  // when set, stands above the message in larger type
     QString message;
     QString action = QStringLiteral("OK");
     QString alternate = QStringLiteral("No");
@@ -86,6 +88,8 @@ class Dialogs {
 
   static void Message(const QString& text, QWidget* parent = nullptr);
   static Module1::DialogButton Ask(const Question& question, QWidget* parent = nullptr);
+  // The message box Ask shows for `question`, not yet shown: for pictures of it.
+  static std::unique_ptr<QMessageBox> QuestionBox(const Question& question, QWidget* parent = nullptr);
   static bool PageSetup(QPrinter& printer, QWidget* parent = nullptr);
   static bool Print(QPrinter& printer, QWidget* parent = nullptr);
   static bool OpenAddress(const QUrl& url);
@@ -95,7 +99,8 @@ class Dialogs {
   static bool IsScripted();
   // Tools that drive windows without a user (screenshots): while scripted, a dialog with no
   // prepared answer is logged and answered with its harmless default (OK; Cancel, or the
-  // alternate button when Cancel is hidden; no page setup; no printing; no address opened).
+  // alternate button when Cancel is hidden, or the action button when it is the only one;
+  // no page setup; no printing; no address opened).
   static void SetAutoAnswer(bool autoAnswer);
   static void SetNextAnswer(const Answer& answer);
   static int PendingAnswers();

@@ -2,7 +2,8 @@
 //
 //   pelmo-shot [options] WINDOW OUTPUT.png
 //     WINDOW                 Window1, Splash, wAcute, wDisclaimer, wQuestions, wResults,
-//                            wChart, Information, wRemedy or RemMM
+//                            wChart, Information, wRemedy or RemMM; or UrgentAdvice, the
+//                            advice dialog of the last urgent sign a --consult reported
 //     --resources FOLDER     the resource folder (default: the one the application chooses)
 //     --scale N              device pixel ratio of the screen (2 for a high-density screen)
 //     --set NAME=VALUE       sets a global before the window opens: selCondition,
@@ -31,6 +32,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScrollBar>
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -104,6 +107,42 @@ void Describe(const QWidget& w) {
   std::fflush(stdout);
 }
 
+// Lets layouts settle and pictures paint.
+void Settle() {
+  QEventLoop settle;
+  QTimer::singleShot(200, &settle, &QEventLoop::quit);
+  settle.exec();
+}
+
+// The advice dialog of the last urgent sign the consultation reported, as the
+// frontend would show it.
+int ShootAdvice(const QString& output, bool describe) {
+  if (Module1::UrgentSigns.isEmpty()) {
+    std::fprintf(stderr, "pelmo-shot: no urgent sign stands; answer one Yes with --consult\n");
+    return 2;
+  }
+  const Module1::tUrgentSign& sign = *Module1::UrgentSigns[Module1::UrgentSigns.lastIndex()];
+  const bool now = sign.isNow();
+  const ui::Dialogs::Question q =
+      ui::UrgentAdviceDialog(now ? Module1::UrgentLevel::Now : Module1::UrgentLevel::Today,
+                             now ? Catalogue::UrgentNowHeading() : Catalogue::UrgentTodayHeading(), sign.Advice);
+  std::unique_ptr<QMessageBox> box = ui::Dialogs::QuestionBox(q);
+  box->show();
+  Settle();
+  if (describe) {
+    std::printf("title: %s\n", qPrintable(box->windowTitle()));
+    std::printf("text: %s\n", qPrintable(box->text()));
+    std::printf("text: %s\n", qPrintable(box->informativeText()));
+    for (const QAbstractButton* b : box->buttons()) std::printf("button: %s\n", qPrintable(b->text()));
+    std::fflush(stdout);
+  }
+  const bool saved = box->grab().save(output);
+  if (!saved) std::fprintf(stderr, "pelmo-shot: cannot write %s\n", qPrintable(output));
+  box.reset();
+  Module1::SetFrontend(nullptr);
+  return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,12 +182,13 @@ int main(int argc, char** argv) {
   ui::WidgetsFrontend frontend;
   Module1::SetFrontend(&frontend);
 
-  Module1::WindowId id;
-  if (!ui::Windows::IdForName(windowName, &id)) {
+  const bool advice = windowName == QLatin1String("UrgentAdvice");
+  Module1::WindowId id = Module1::WindowId::wResults;
+  if (!advice && !ui::Windows::IdForName(windowName, &id)) {
     std::fprintf(stderr, "pelmo-shot: no window is called %s\n", qPrintable(windowName));
     return 2;
   }
-  if (!ui::Windows::IsRegistered(id)) {
+  if (!advice && !ui::Windows::IsRegistered(id)) {
     std::fprintf(stderr, "pelmo-shot: %s is not built into this program\n", qPrintable(windowName));
     return 1;
   }
@@ -188,15 +228,15 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (advice) return ShootAdvice(output, describe);
+
   ui::Windows::Show(id);
   ui::Window* w = ui::Windows::Existing(id);
   if (!w) {
     std::fprintf(stderr, "pelmo-shot: %s did not stay open\n", qPrintable(windowName));
     return 1;
   }
-  QEventLoop settle;  // lets layouts settle and pictures paint
-  QTimer::singleShot(200, &settle, &QEventLoop::quit);
-  settle.exec();
+  Settle();
   if (describe) Describe(*w);
   const QPixmap shot = w->grab();
   const bool saved = shot.save(output);

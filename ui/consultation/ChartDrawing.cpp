@@ -111,7 +111,51 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(192, 192, 192);
 
+// Draws the urgent notice from `top` across a surface `W` wide; returns its
+// bottom, or 0 when no sign stands.
+int DrawUrgentNotice(Surface& g, QPainter& painter, int top, int W) {
+  const QString heading = Module1::UrgentNoticeHeading();
+  if (heading.isEmpty()) return 0;
+  const bool now = Module1::UrgentNow();
+  const QString text = Module1::UrgentNoticeText().replace(QLatin1Char('\n'), QChar(13));
+  const UrgentColours colours = UrgentNoticeColours(now);
+  constexpr int kEdge = 3, kPad = 8;
+  const int left = 16, width = W - 32, inner = width - 2 * (kEdge + kPad);
+
+  g.SetTextSize(16);
+  g.SetBold(true);
+  const int headingH = g.WrappedHeight(heading, inner);
+  const int headingAscent = painter.fontMetrics().ascent();
+  g.SetTextSize(14);
+  g.SetBold(false);
+  const int textH = g.WrappedHeight(text, inner);
+  const int height = 2 * (kEdge + kPad) + headingH + 4 + textH;
+
+  g.SetColour(colours.edge);
+  g.Fill(QRect(left, top, width, height));
+  g.SetColour(colours.ground);
+  g.Fill(QRect(left + kEdge, top + kEdge, width - 2 * kEdge, height - 2 * kEdge));
+
+  const int x = left + kEdge + kPad;
+  int y = top + kEdge + kPad;
+  g.SetTextSize(16);
+  g.SetBold(true);
+  g.SetColour(colours.heading);
+  g.Draw(heading, x, y + headingAscent, inner);
+  y += headingH + 4;
+  g.SetTextSize(14);
+  g.SetBold(false);
+  g.SetColour(kBlack);
+  g.Draw(text, x, y + painter.fontMetrics().ascent(), inner);
+  return top + height;
+}
+
 }  // namespace
+
+UrgentColours UrgentNoticeColours(bool now) {
+  if (now) return {QColor(0xFD, 0xE4, 0xE4), QColor(0xC0, 0x00, 0x00), QColor(0xB0, 0x00, 0x00)};
+  return {QColor(0xFF, 0xF1, 0xCC), QColor(0xD9, 0x8C, 0x00), QColor(0x80, 0x4A, 0x00)};
+}
 
 void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint64 skipRows, QPrinter* printer,
                ChartLog* log) {
@@ -146,6 +190,13 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
   // chart down, so the names never run into it.
   const int headingBottom = 2 * TH - painter.fontMetrics().ascent() + g.WrappedHeight(heading, W - 32);
   if (headingBottom + 6 > c.Top + 80) c.Top = headingBottom + 6 - 80;
+
+  // While an urgent sign stands, its notice follows the heading, boxed in red
+  // (help now) or amber (a doctor today), and the chart starts below it.
+  const int noticeBottom = DrawUrgentNotice(g, painter, headingBottom + 10, W);
+  if (noticeBottom > 0 && noticeBottom + 10 > c.Top + 80) c.Top = noticeBottom + 10 - 80;
+  g.SetTextSize(16);
+  g.SetBold(true);
 
   const int A = Trunc(0.4 * W);
   const int B = Trunc(0.1 * W);

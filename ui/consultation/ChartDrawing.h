@@ -10,7 +10,9 @@
 // line of text in the current font. The five names share one size, the
 // largest (16 at most) at which each fits its column. Printed pages after the
 // first begin with the name and score rows again, and every grey band stays
-// within the surface's width.
+// within the surface's width. While an urgent sign stands, its notice
+// (boxed in red for help now, amber for a doctor today) follows the heading and
+// the name row moves down below it.
 
 #include <QColor>
 #include <QPoint>
@@ -44,6 +46,14 @@ struct ChartLog {
   int lineH = 0;  // height of a line in the surface's own font
   int th = 0;     // height of a line in the chart's font
 };
+
+// The urgent notice's colours, the same in the results and on the chart: red
+// for help now, amber for a doctor today, as a light ground, an edge and the
+// heading's colour.
+struct UrgentColours {
+  QColor ground, edge, heading;
+};
+UrgentColours UrgentNoticeColours(bool now);
 
 // Draws the chart of Module1::aQuestions on `g`, a surface `size` big. On screen
 // the question rows start `skipRows` rows down; when `printer` is given the

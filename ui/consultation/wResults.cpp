@@ -10,11 +10,13 @@
 #include "ui/Pictures.h"
 #include "ui/Presentation.h"
 #include "ui/HtmlViewer.h"
+#include "ui/consultation/ChartDrawing.h"
 #include "ui/consultation/wChart.h"
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QtMath>
 #include <QTextEdit>
 
 PELMO_REGISTER_WINDOW(Module1::WindowId::wResults, wResults)
@@ -23,6 +25,11 @@ namespace {
 
 // The remedy buttons' rows, rank 1 to 5.
 constexpr int kRowTop[5] = {80, 150, 220, 284, 348};
+
+// The instructions' place; an urgent notice takes the top of it.
+const QRect kInstructions(360, 10, 392, 370);
+// The instructions keep at least this height below a notice.
+constexpr int kInstructionsLeast = 120;
 
 // Enter and Return press a focused information button, as Space does.
 class PressOnEnter : public QObject {
@@ -111,9 +118,21 @@ void wResults::CreateControls() {
   TextField6->setVisible(false);
   OnControlOpen([this] { Module1::SetFontText(TextField6); });
 
+  // The urgent notice: read-only, reached with Tab, scrolled when many signs stand.
+  UrgentNotice = new QTextEdit(this);
+  UrgentNotice->setObjectName(QStringLiteral("UrgentNotice"));
+  UrgentNotice->setGeometry(kInstructions.x(), kInstructions.y(), kInstructions.width(), 0);
+  UrgentNotice->setReadOnly(true);
+  UrgentNotice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  UrgentNotice->setFocusPolicy(Qt::StrongFocus);
+  UrgentNotice->setTabChangesFocus(true);
+  UrgentNotice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  UrgentNotice->setVisible(false);
+  OnControlOpen([this] { Module1::SetFontText(UrgentNotice); });
+
   // The instructions are read here (scrolled, selected, copied); their links open in the
   // user's browser.
-  HTMLViewer1 = new ui::HtmlViewer(this, {360, 10, 392, 370}, QStringLiteral("HTMLViewer1"));
+  HTMLViewer1 = new ui::HtmlViewer(this, kInstructions, QStringLiteral("HTMLViewer1"));
   HTMLViewer1->setAccessibleName(Catalogue::AccessInstructions());
 
   BevelButton1 = new ui::BevelButton(this, {0, 390, 190, 84}, QStringLiteral("BevelButton1"), Catalogue::sStartAgain(),
@@ -153,6 +172,8 @@ void wResults::Open() {
   const QString instructions = kb::ContentFile(QStringLiteral("Instructions.htm"));
   if (!instructions.isEmpty()) HTMLViewer1->LoadPage(instructions);
 
+  ShowUrgentNotice();
+
   Module1::GetBestRemedy();
 
   // The sentence that introduces the remedies stands only when there is one.
@@ -188,6 +209,47 @@ void wResults::Open() {
     }
     picBuy1->setVisible(false);
   }
+}
+
+void wResults::ShowUrgentNotice() {
+  const QString heading = Module1::UrgentNoticeHeading();
+  if (heading.isEmpty()) {
+    UrgentNotice->setVisible(false);
+    UrgentNotice->clear();
+    HTMLViewer1->setGeometry(kInstructions);
+    return;
+  }
+  const bool now = Module1::UrgentNow();
+  const QString text = Module1::UrgentNoticeText();
+  // Red for help now, amber for a doctor today; dark text on a light ground, so it
+  // reads in every theme.
+  const ui::UrgentColours colours = ui::UrgentNoticeColours(now);
+  UrgentNotice->setStyleSheet(QStringLiteral("QTextEdit#UrgentNotice { background: %1; color: #000000;"
+                                             " border: 3px solid %2; }")
+                                  .arg(colours.ground.name(), colours.edge.name()));
+  QString html = QStringLiteral(
+                     "<p style=\"margin:0\"><span style=\"color:%1; font-weight:bold; font-size:large\">%2"
+                     "</span></p>")
+                     .arg(colours.heading.name(), heading.toHtmlEscaped());
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (const QString& line : lines) html += QStringLiteral("<p style=\"margin:0\">%1</p>").arg(line.toHtmlEscaped());
+  UrgentNotice->setHtml(html);
+  UrgentNotice->setAccessibleName(heading);
+  UrgentNotice->setAccessibleDescription(text);
+  UrgentNotice->setToolTip(QString());
+
+  // As tall as its text, within what leaves the instructions room.
+  // The style sheet's edge counts once it is applied.
+  UrgentNotice->ensurePolished();
+  const int frame = 2 * UrgentNotice->frameWidth();
+  UrgentNotice->document()->setTextWidth(kInstructions.width() - frame);
+  const int wanted = qCeil(UrgentNotice->document()->size().height()) + frame;
+  const int height = qMin(wanted, kInstructions.height() - kInstructionsLeast - 6);
+  UrgentNotice->setGeometry(kInstructions.x(), kInstructions.y(), kInstructions.width(), height);
+  UrgentNotice->setVerticalScrollBarPolicy(wanted > height ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  UrgentNotice->setVisible(true);
+  HTMLViewer1->setGeometry(kInstructions.x(), kInstructions.y() + height + 6, kInstructions.width(),
+                           kInstructions.height() - height - 6);
 }
 
 void wResults::PaintMark(QPainter& g) {

@@ -4,7 +4,9 @@
 // monograph), the best one marked "Strongly indicated" when it clearly leads, beside the
 // instructions page. Beside each remedy button an information button (also the remedy
 // button's context menu) shows what the knowledge base says about that remedy for the
-// condition. Chart, Add condition, Start Again and Quit along the bottom.
+// condition. Chart, Add condition, Start Again and Quit along the bottom. While an
+// urgent sign stands, a notice above the instructions names it and says to get help
+// (red for help now, amber for a doctor today); the instructions give it the room.
 
 #include "ui/Controls.h"
 #include "ui/Windows.h"
@@ -33,7 +35,8 @@ class wResults : public ui::Window {
   ui::BevelButton* bvlInfo3 = nullptr;
   ui::BevelButton* bvlInfo4 = nullptr;
   ui::BevelButton* bvlInfo5 = nullptr;
-  QTextEdit* TextField6 = nullptr;  // "No remedies ..."
+  QTextEdit* TextField6 = nullptr;    // "No remedies ..."
+  QTextEdit* UrgentNotice = nullptr;  // the urgent signs that stand, while any does
   ui::HtmlViewer* HTMLViewer1 = nullptr;
   ui::BevelButton* BevelButton1 = nullptr;  // Start Again
   ui::BevelButton* BevelButton6 = nullptr;  // Chart
@@ -54,6 +57,7 @@ class wResults : public ui::Window {
 
  private:
   void PaintMark(QPainter& g);
+  void ShowUrgentNotice();
   void ShowRemedyMenu(int rank, const QPoint& at);
   std::array<ui::BevelButton*, 5> m_remedy{};
   std::array<ui::BevelButton*, 5> m_info{};
