@@ -198,7 +198,7 @@
     </message>
     <message id="Urgent.TodayHeading">
         <source>See a doctor today</source>
-        <translation>Bugün doktora görünün</translation>
+        <translation>Bugün doktora gidin</translation>
     </message>
     <message id="Urgent.NoticeIntro">
         <source>You answered Yes to:</source>
