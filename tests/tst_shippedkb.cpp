@@ -117,8 +117,7 @@ class TestShippedKb : public QObject {
 
 void TestShippedKb::checkFindsNothing() {
   if (Languages().isEmpty()) QSKIP("no shipped knowledge base in this build");
-  // Until the shipped conditions have their urgent signs, their absence is let pass.
-  const tools::Result r = tools::Run(tools::kKbTool, {"check", "--allow-missing-urgent", tools::kShippedResources});
+  const tools::Result r = tools::Run(tools::kKbTool, {"check", tools::kShippedResources});
 #if PELMO_HAS_ART
   QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
   QVERIFY(r.out.startsWith("pelmo-kb check: no problems in "));
