@@ -1193,7 +1193,9 @@ void TestConsultation::resultsInformationByMouseKeyboardAndMenu() {
     } else if (how == QLatin1String("menu")) {
       emit w.bvlRem2->customContextMenuRequested(QPoint(10, 10));  // waits while the menu is open
     } else {
-      QTest::keyClick(&w, Qt::Key_Tab);  // on to the second
+      QTest::keyClick(&w, Qt::Key_Tab);  // on to the second remedy, then its information
+      QCOMPARE(QApplication::focusWidget(), w.bvlRem2);
+      QTest::keyClick(w.bvlRem2, Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), w.bvlInfo2);
       QTest::keyClick(w.bvlInfo2, how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
     }
