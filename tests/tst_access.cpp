@@ -196,6 +196,8 @@ class TestAccess : public QObject {
   void escapeAndEnter();
   void menuKeyOpensTheRemedyMenu_data();
   void menuKeyOpensTheRemedyMenu();
+  void resizingKeepsControlsApart_data();
+  void resizingKeepsControlsApart();
   void wholeSessionByKeyboard_data();
   void wholeSessionByKeyboard();
 
@@ -482,6 +484,39 @@ void TestAccess::menuKeyOpensTheRemedyMenu() {
     QCoreApplication::sendEvent(w->bvlRem1, &fromKeyboard);
   }
   QVERIFY(shown);
+}
+
+void TestAccess::resizingKeepsControlsApart_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QSize>("change");  // to the design size
+  for (const char* w : {"wDisclaimer", "RemMM"}) {
+    QTest::addRow("%s smaller", w) << QString::fromLatin1(w) << QSize(-120, -60);
+    QTest::addRow("%s wider", w) << QString::fromLatin1(w) << QSize(400, 0);
+    QTest::addRow("%s taller", w) << QString::fromLatin1(w) << QSize(0, 300);
+    QTest::addRow("%s larger", w) << QString::fromLatin1(w) << QSize(500, 400);
+  }
+}
+
+void TestAccess::resizingKeepsControlsApart() {
+  QFETCH(QString, window);
+  QFETCH(QSize, change);
+  QVERIFY(OpenLanguage(QStringLiteral("en")));
+  ui::Window* w = OpenInState(window);
+  QVERIFY(w);
+  auto* page = w->findChild<QWidget*>(QStringLiteral("HTMLViewer1"));
+  QVERIFY(page);
+  const QSize before = page->size();
+  w->resize(w->DesignSize() + change);
+  // The page grows and shrinks with the window.
+  QCOMPARE(page->size(), before + change);
+  // No two controls overlap.
+  QList<QWidget*> controls;
+  for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (c->isVisibleTo(w) && !c->objectName().isEmpty()) controls << c;
+  for (int i = 0; i < controls.size(); ++i)
+    for (int j = i + 1; j < controls.size(); ++j)
+      QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+               qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ") + controls[j]->objectName()));
 }
 
 // One whole consultation and the remedy browser, by key events only: a script of
