@@ -15,10 +15,10 @@
 
 using Module1::WindowId;
 using ui::Dialogs;
+using ui::Windows;
 using uitest::Jpeg;
 using uitest::Near;
 using uitest::Page;
-using ui::Windows;
 
 namespace {
 

@@ -66,8 +66,7 @@ void Canvas::Press() {
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  if (m_press && !event->isAutoRepeat() &&
-      (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+  if (m_press && !event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
     Press();
     return;
   }
