@@ -113,11 +113,12 @@ QString Overflow(QWidget* c) {
   const QFontMetrics fm = c->fontMetrics();
   if (auto* label = qobject_cast<QLabel*>(c)) {
     if (label->text().isEmpty()) return QString();
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                      -label->margin());
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect text = fm.boundingRect(room, flags, label->text());
-    if (label->wordWrap() ? text.height() > room.height() : (text.width() > room.width() || fm.height() > room.height()))
+    if (label->wordWrap() ? text.height() > room.height()
+                          : (text.width() > room.width() || fm.height() > room.height()))
       return QStringLiteral("text %1x%2 in %3x%4")
           .arg(text.width())
           .arg(label->wordWrap() ? text.height() : fm.height())
@@ -173,8 +174,8 @@ QString AccessibleName(QWidget* w) {
   return i ? i->text(QAccessible::Name) : QString();
 }
 
-const char* const kWindows[] = {"Window1", "wAcute", "wDisclaimer", "wQuestions", "wResults",
-                                "wChart",  "Information", "wRemedy", "RemMM"};
+const char* const kWindows[] = {"Window1", "wAcute",      "wDisclaimer", "wQuestions", "wResults",
+                                "wChart",  "Information", "wRemedy",     "RemMM"};
 
 }  // namespace
 
@@ -196,6 +197,8 @@ class TestAccess : public QObject {
   void escapeAndEnter();
   void menuKeyOpensTheRemedyMenu_data();
   void menuKeyOpensTheRemedyMenu();
+  void resizingKeepsControlsApart_data();
+  void resizingKeepsControlsApart();
   void wholeSessionByKeyboard_data();
   void wholeSessionByKeyboard();
 
@@ -264,8 +267,8 @@ void TestAccess::screenReadersHearEveryControl_data() {
   row("Window1", "Label4") << int(QAccessible::StaticText) << "Acute Consultation" << false;
   row("Window1", "Canvas3") << int(QAccessible::Graphic) << "Pelmo" << false;
   row("wAcute", "Listbox1") << int(QAccessible::List) << "Conditions" << true;
-  row("wAcute", "TextArea1") << int(QAccessible::EditableText) << "For the latest information on Pelmo why not visit our web site?"
-                             << true;
+  row("wAcute", "TextArea1") << int(QAccessible::EditableText)
+                             << "For the latest information on Pelmo why not visit our web site?" << true;
   row("wAcute", "BevelButton2") << int(QAccessible::Button) << "Continue" << true;
   row("wDisclaimer", "HTMLViewer1") << int(QAccessible::StaticText) << "Disclaimer" << true;
   row("wDisclaimer", "Canvas1") << int(QAccessible::Graphic) << any << false;
@@ -360,22 +363,19 @@ void TestAccess::tabNeverGetsTrapped_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QStringList>("order");  // controls Tab reaches, in this order
   QTest::newRow("Window1") << "Window1" << QStringList{"Canvas1", "Canvas2", "BevelButton2"};
-  QTest::newRow("wAcute") << "wAcute"
-                          << QStringList{"Listbox1", "TextArea1", "BevelButton4", "BevelButton2", "BevelButton1",
-                                         "BevelButton3"};
+  QTest::newRow("wAcute") << "wAcute" << QStringList{"Listbox1",     "TextArea1",    "BevelButton4",
+                                                     "BevelButton2", "BevelButton1", "BevelButton3"};
   QTest::newRow("wDisclaimer") << "wDisclaimer" << QStringList{"HTMLViewer1", "BevelButton1", "BevelButton2"};
-  QTest::newRow("wQuestions") << "wQuestions"
-                              << QStringList{"Question", "BevelButton1", "BevelButton2", "BevelButton3",
-                                             "BevelButton4", "BevelButton6"};
+  QTest::newRow("wQuestions") << "wQuestions" << QStringList{"Question",     "BevelButton1", "BevelButton2",
+                                                             "BevelButton3", "BevelButton4", "BevelButton6"};
   QTest::newRow("wResults") << "wResults"
-                            << QStringList{"bvlRem1", "bvlInfo1", "bvlRem2", "bvlInfo2", "HTMLViewer1",
+                            << QStringList{"bvlRem1",      "bvlInfo1",     "bvlRem2",      "bvlInfo2",    "HTMLViewer1",
                                            "BevelButton1", "BevelButton6", "BevelButton3", "BevelButton2"};
   QTest::newRow("Information") << "Information"
                                << QStringList{"Label1", "Label2", "TextArea1", "BevelButton1", "BevelButton2"};
   QTest::newRow("wRemedy") << "wRemedy" << QStringList{"Listbox1", "BevelButton2", "BevelButton1", "BevelButton3"};
-  QTest::newRow("RemMM") << "RemMM"
-                         << QStringList{"TextField1", "TextField4", "TextArea1", "TextArea2", "HTMLViewer1",
-                                        "BevelButton1"};
+  QTest::newRow("RemMM") << "RemMM" << QStringList{"TextField1", "TextField4",  "TextArea1",
+                                                   "TextArea2",  "HTMLViewer1", "BevelButton1"};
 }
 
 void TestAccess::tabNeverGetsTrapped() {
@@ -484,6 +484,39 @@ void TestAccess::menuKeyOpensTheRemedyMenu() {
   QVERIFY(shown);
 }
 
+void TestAccess::resizingKeepsControlsApart_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QSize>("change");  // to the design size
+  for (const char* w : {"wDisclaimer", "RemMM"}) {
+    QTest::addRow("%s smaller", w) << QString::fromLatin1(w) << QSize(-120, -60);
+    QTest::addRow("%s wider", w) << QString::fromLatin1(w) << QSize(400, 0);
+    QTest::addRow("%s taller", w) << QString::fromLatin1(w) << QSize(0, 300);
+    QTest::addRow("%s larger", w) << QString::fromLatin1(w) << QSize(500, 400);
+  }
+}
+
+void TestAccess::resizingKeepsControlsApart() {
+  QFETCH(QString, window);
+  QFETCH(QSize, change);
+  QVERIFY(OpenLanguage(QStringLiteral("en")));
+  ui::Window* w = OpenInState(window);
+  QVERIFY(w);
+  auto* page = w->findChild<QWidget*>(QStringLiteral("HTMLViewer1"));
+  QVERIFY(page);
+  const QSize before = page->size();
+  w->resize(w->DesignSize() + change);
+  // The page grows and shrinks with the window.
+  QCOMPARE(page->size(), before + change);
+  // No two controls overlap.
+  QList<QWidget*> controls;
+  for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (c->isVisibleTo(w) && !c->objectName().isEmpty()) controls << c;
+  for (int i = 0; i < controls.size(); ++i)
+    for (int j = i + 1; j < controls.size(); ++j)
+      QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+               qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ") + controls[j]->objectName()));
+}
+
 // One whole consultation and the remedy browser, by key events only: a script of
 // steps, each run once the window it expects is the active one. A step runs from
 // a timer, so that it also runs while an earlier step waits in a modal window.
@@ -547,8 +580,12 @@ void TestAccess::wholeSessionByKeyboard_data() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("typed");     // the beginning of a remedy name, typed in the remedy list
   QTest::addColumn<QString>("expected");  // the remedy it selects
-  QTest::newRow("English") << "en" << "arn" << "Arnica";
-  QTest::newRow("German") << "de" << "arn" << "Arnica";
+  QTest::newRow("English") << "en"
+                           << "arn"
+                           << "Arnica";
+  QTest::newRow("German") << "de"
+                          << "arn"
+                          << "Arnica";
 }
 
 void TestAccess::wholeSessionByKeyboard() {
@@ -599,8 +636,8 @@ void TestAccess::wholeSessionByKeyboard() {
       expectFocus(focus, "Question");
       const QString yes = Catalogue::sYes().left(1).toLower(), no = Catalogue::sNo().left(1).toLower();
       QTest::keyClicks(focus, yes);
-      Dialogs::SetNextAnswer(Dialogs::Answer::Button(addAnother ? Module1::DialogButton::Action
-                                                                : Module1::DialogButton::Alternate));
+      Dialogs::SetNextAnswer(
+          Dialogs::Answer::Button(addAnother ? Module1::DialogButton::Action : Module1::DialogButton::Alternate));
       for (int i = 0; i < 100 && Windows::Existing<wQuestions>(); ++i)
         QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : Windows::Existing<wQuestions>(),
                          no);
@@ -619,7 +656,8 @@ void TestAccess::wholeSessionByKeyboard() {
   });
   s.Add("wQuestions", answer(true));
   s.Add("wAcute", [&](QWidget* focus) {
-    if (Module1::SelConditions != first + QStringLiteral("; ")) s.Fail("after Add condition: " + Module1::SelConditions);
+    if (Module1::SelConditions != first + QStringLiteral("; "))
+      s.Fail("after Add condition: " + Module1::SelConditions);
     choose(0)(focus);
   });
   // Escape on the disclaimer takes the choice back; the list chooses again.

@@ -50,6 +50,7 @@ class TestChartBuilder : public QObject {
   void remedyTwiceOrTwoConditionsGiveOneMark();
   void remedyWithoutLinksHasAnEmptyColumn();
   void questionWithoutLinkedRemedies();
+  void tableAsText();
 };
 
 void TestChartBuilder::workedExample() {
@@ -117,6 +118,21 @@ void TestChartBuilder::questionWithoutLinkedRemedies() {
   // The 0 matches the empty places, whose columns have no name: nothing shows.
   QCOMPARE(Row(2), (QStringList{"Linked to nothing", "-", "", "", "", ""}));
   QCOMPARE(Row(3), (QStringList{"For Alpha", "Y", "", "", "", ""}));
+}
+
+void TestChartBuilder::tableAsText() {
+  // What a screen reader reads of the worked example: the named remedies only.
+  fixture::Kb kb(QString::fromUtf8(kChartKb));
+  SetBest({12, 7, 3, 0, 0}, {9, 6, 2, 0, 0});
+  AddRecord("Q1", {12, 3});
+  AddRecord("Q2", {7});
+  BuildChartTable();
+  QCOMPARE(ChartTableText(), QStringLiteral("Alpha 9, Beta 6, Gamma 2\n"
+                                            "Q1: Alpha Y, Beta -, Gamma Y\n"
+                                            "Q2: Alpha -, Beta Y, Gamma -"));
+  // Nothing built: nothing to read.
+  aQuestions.resize(0, 0);
+  QCOMPARE(ChartTableText(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestChartBuilder)

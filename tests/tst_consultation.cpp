@@ -32,10 +32,10 @@
 using Module1::DialogButton;
 using Module1::WindowId;
 using ui::Dialogs;
+using ui::Windows;
 using uitest::Jpeg;
 using uitest::Near;
 using uitest::Page;
-using ui::Windows;
 
 namespace {
 
@@ -420,8 +420,7 @@ void TestConsultation::controls_data() {
   row("wResults", "HTMLViewer1") << QRect(360, 10, 392, 370) << any << 0 << "" << true;
   row("wResults", "BevelButton1") << QRect(0, 390, 190, 84) << "Start Again" << 15 << "StartOver" << true;
   row("wResults", "BevelButton6") << QRect(190, 390, 190, 84) << "Chart" << 15 << "Info" << true;
-  row("wResults", "BevelButton3") << QRect(380, 390, 190, 84) << "Add condition" << 14 << "AddAnotherCondition"
-                                  << true;
+  row("wResults", "BevelButton3") << QRect(380, 390, 190, 84) << "Add condition" << 14 << "AddAnotherCondition" << true;
   row("wResults", "BevelButton2") << QRect(570, 390, 190, 84) << "Quit" << 15 << "Quit" << true;
 
   row("Information", "Label1") << QRect(20, 21, 241, 23) << "Cold" << 15 << "" << true;
@@ -785,8 +784,8 @@ void TestConsultation::disclaimerPageFollowsTheWindowSize() {
   QCOMPARE(w.BevelButton1->geometry(), QRect(351 + dx, 239, 120, 84));
   QCOMPARE(w.BevelButton2->geometry(), QRect(485 + dx, 239, 120, 84));
   // Nothing overlaps: the page ends left of the picture and the buttons.
-  for (QWidget* beside : {static_cast<QWidget*>(w.Canvas1), static_cast<QWidget*>(w.BevelButton1),
-                          static_cast<QWidget*>(w.BevelButton2)})
+  for (QWidget* beside :
+       {static_cast<QWidget*>(w.Canvas1), static_cast<QWidget*>(w.BevelButton1), static_cast<QWidget*>(w.BevelButton2)})
     QVERIFY(!w.HTMLViewer1->geometry().intersects(beside->geometry()));
   QVERIFY(!w.Canvas1->geometry().intersects(w.BevelButton1->geometry()));
 }
@@ -1193,7 +1192,9 @@ void TestConsultation::resultsInformationByMouseKeyboardAndMenu() {
     } else if (how == QLatin1String("menu")) {
       emit w.bvlRem2->customContextMenuRequested(QPoint(10, 10));  // waits while the menu is open
     } else {
-      QTest::keyClick(&w, Qt::Key_Tab);  // on to the second
+      QTest::keyClick(&w, Qt::Key_Tab);  // on to the second remedy, then its information
+      QCOMPARE(QApplication::focusWidget(), w.bvlRem2);
+      QTest::keyClick(w.bvlRem2, Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), w.bvlInfo2);
       QTest::keyClick(w.bvlInfo2, how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
     }

@@ -296,15 +296,33 @@ void TestNavigation::takingBackAChoice_data() {
   QTest::addColumn<QString>("selCondition");
   QTest::addColumn<bool>("backToResults");  // what the last l answered
 
-  QTest::newRow("first choice taken back") << "cb" << "" << "" << false;
-  QTest::newRow("first choice taken back, then another") << "cbf" << "Flu" << "Flu" << false;
-  QTest::newRow("list Previous with nothing answered") << "cbl" << "" << "" << false;
-  QTest::newRow("added choice taken back") << "cafb" << "Cold; " << "Cold" << false;
-  QTest::newRow("added choice taken back, then another") << "cafbf" << "Cold; Flu" << "Flu" << false;
-  QTest::newRow("list Previous returns to the results") << "cal" << "Cold" << "Cold" << true;
-  QTest::newRow("added choice and separator taken back") << "cafbl" << "Cold" << "Cold" << true;
-  QTest::newRow("third condition taken back") << "cafacb" << "Cold; Flu; " << "Flu" << false;
-  QTest::newRow("same condition twice") << "cacbl" << "Cold" << "Cold" << true;
+  QTest::newRow("first choice taken back") << "cb"
+                                           << ""
+                                           << "" << false;
+  QTest::newRow("first choice taken back, then another") << "cbf"
+                                                         << "Flu"
+                                                         << "Flu" << false;
+  QTest::newRow("list Previous with nothing answered") << "cbl"
+                                                       << ""
+                                                       << "" << false;
+  QTest::newRow("added choice taken back") << "cafb"
+                                           << "Cold; "
+                                           << "Cold" << false;
+  QTest::newRow("added choice taken back, then another") << "cafbf"
+                                                         << "Cold; Flu"
+                                                         << "Flu" << false;
+  QTest::newRow("list Previous returns to the results") << "cal"
+                                                        << "Cold"
+                                                        << "Cold" << true;
+  QTest::newRow("added choice and separator taken back") << "cafbl"
+                                                         << "Cold"
+                                                         << "Cold" << true;
+  QTest::newRow("third condition taken back") << "cafacb"
+                                              << "Cold; Flu; "
+                                              << "Flu" << false;
+  QTest::newRow("same condition twice") << "cacbl"
+                                        << "Cold"
+                                        << "Cold" << true;
 }
 
 void TestNavigation::takingBackAChoice() {
@@ -316,12 +334,23 @@ void TestNavigation::takingBackAChoice() {
   bool answered = false;
   for (const QChar step : steps) {
     switch (step.toLatin1()) {
-      case 'c': ChooseCondition(QStringLiteral("Cold")); break;
-      case 'f': ChooseCondition(QStringLiteral("Flu")); break;
-      case 'a': AddCondition(); break;
-      case 'b': TakeBackCondition(); break;
-      case 'l': answered = TakeBackAddCondition(); break;
-      default: QFAIL("unknown step");
+      case 'c':
+        ChooseCondition(QStringLiteral("Cold"));
+        break;
+      case 'f':
+        ChooseCondition(QStringLiteral("Flu"));
+        break;
+      case 'a':
+        AddCondition();
+        break;
+      case 'b':
+        TakeBackCondition();
+        break;
+      case 'l':
+        answered = TakeBackAddCondition();
+        break;
+      default:
+        QFAIL("unknown step");
     }
   }
   QCOMPARE(SelConditions, selConditions);

@@ -1,6 +1,7 @@
 // The application shell: the main window, the splash window and the start-up sequence.
 
 #include "app/Startup.h"
+#include "engine/Consultation.h"
 #include "tests/Fixture.h"
 #include "tests/UiTest.h"
 #include "ui/Pictures.h"
@@ -14,10 +15,10 @@
 
 using Module1::WindowId;
 using ui::Dialogs;
+using ui::Windows;
 using uitest::Jpeg;
 using uitest::Near;
 using uitest::Page;
-using ui::Windows;
 
 namespace {
 
@@ -253,6 +254,7 @@ void TestShell::window1LeftTileBringsTheOpenConsultationForward() {
   QCOMPARE(Module1::SelConditions, QStringLiteral("Cold"));
   QCOMPARE(Module1::RemedyScores[1], qint64(4));
   if (id != WindowId::wAcute) QVERIFY(!Windows::Existing(WindowId::wAcute));
+  Windows::SetAutoQuit(false);  // the condition list turned it on
 }
 
 void TestShell::window1CloseQuits() {

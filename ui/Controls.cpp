@@ -66,8 +66,7 @@ void Canvas::Press() {
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  if (m_press && !event->isAutoRepeat() &&
-      (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+  if (m_press && !event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
     Press();
     return;
   }
@@ -94,8 +93,8 @@ void Canvas::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (m_backdrop && !m_backdrop->isNull()) painter.drawPixmap(0, 0, *m_backdrop);
   if (m_paint) RunHandler([&] { m_paint(painter); }, /*deferReport=*/true);
-  if (m_press && hasFocus()) {
-    // The focus frame of a canvas that acts as a button.
+  if (m_press && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    // The focus frame of a canvas that acts as a button, once the keyboard moves the focus.
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
     painter.setPen(pen);

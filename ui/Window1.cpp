@@ -90,9 +90,9 @@ void Window1::CreateControls() {
 void Window1::OpenConsultation() {
   // A consultation under way keeps its answers: its window comes forward, the
   // topmost of a sheet over the results first.
-  for (Module1::WindowId id : {Module1::WindowId::wChart, Module1::WindowId::Information,
-                               Module1::WindowId::wQuestions, Module1::WindowId::wDisclaimer,
-                               Module1::WindowId::wResults, Module1::WindowId::wAcute}) {
+  for (Module1::WindowId id :
+       {Module1::WindowId::wChart, Module1::WindowId::Information, Module1::WindowId::wQuestions,
+        Module1::WindowId::wDisclaimer, Module1::WindowId::wResults, Module1::WindowId::wAcute}) {
     ui::Window* open = ui::Windows::Existing(id);
     if (open && open->isVisible()) {
       ui::Windows::ShowWindow(*open);  // a window already shown only comes forward

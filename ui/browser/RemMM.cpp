@@ -70,7 +70,8 @@ void RemMM::CreateControls() {
                                      Pictures::Previous());
   OnControlOpen([this] { Module1::SetFontBtn(BevelButton1); });
   BevelButton1->OnAction([] { ui::Windows::Close<RemMM>(); });
-  // The page grows with the window; Previous stays below it.
+  // The page grows with the window; Previous stays below it. The fields and the picture
+  // above keep their places, so nothing overlaps at any size.
   Anchor(BevelButton1, Qt::BottomEdge);
 
   TextArea2 = TextArea(this, {26, 122, 263, 119}, QStringLiteral("TextArea2"), /*readOnly=*/true);
@@ -80,7 +81,6 @@ void RemMM::CreateControls() {
   Canvas1 = new ui::Canvas(this, {306, 16, 277, 225}, QStringLiteral("Canvas1"));
   Canvas1->OnPaint([this](QPainter& g) { ui::DrawFitted(g, Canvas1->size(), oPicture, ui::Fit::Centred); });
   Canvas1->SetAccessibleRole(QAccessible::Graphic);
-  Anchor(Canvas1, Qt::TopEdge | Qt::RightEdge);
 
   HTMLViewer1 = new ui::HtmlViewer(this, {26, 255, 557, 145}, QStringLiteral("HTMLViewer1"));
   HTMLViewer1->setAccessibleName(Catalogue::sRemedyInformation());
