@@ -629,13 +629,22 @@ void TestAccess::wholeSessionByKeyboard() {
       key(QApplication::focusWidget(), Qt::Key_Return);
     };
   };
-  // Answers the questions: Yes to the first, then No until they end, when the
-  // add-condition question is answered with `addAnother`.
+  // Answers the questions: No to the urgent signs that come first, Yes to the first
+  // ordinary question, then No until they end, when the add-condition question is
+  // answered with `addAnother`.
   auto answer = [&](bool addAnother) {
     return [&, addAnother](QWidget* focus) {
       expectFocus(focus, "Question");
       const QString yes = Catalogue::sYes().left(1).toLower(), no = Catalogue::sNo().left(1).toLower();
-      QTest::keyClicks(focus, yes);
+      auto urgent = [] {
+        return Module1::MyDB->select(kb::UrgentSign(Module1::selCondition, Module1::CurrentQuestion)).hasRecord();
+      };
+      auto target = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()
+                                           : static_cast<QWidget*>(Windows::Existing<wQuestions>());
+      };
+      for (int i = 0; i < 40 && Windows::Existing<wQuestions>() && urgent(); ++i) QTest::keyClicks(target(), no);
+      QTest::keyClicks(target(), yes);
       Dialogs::SetNextAnswer(
           Dialogs::Answer::Button(addAnother ? Module1::DialogButton::Action : Module1::DialogButton::Alternate));
       for (int i = 0; i < 100 && Windows::Existing<wQuestions>(); ++i)
