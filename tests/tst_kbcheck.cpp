@@ -343,7 +343,7 @@ void TestKbCheck::circlesFollowEveryAnswer_data() {
   QTest::addColumn<QList<qint64>>("circle");
   QTest::newRow("every path ends") << QList<qint64>{2, 3, 3, 0, 99, 0} << QList<qint64>{};
   QTest::newRow("Yes") << QList<qint64>{2, 0, 1, 0} << QList<qint64>{1, 2, 1};
-  QTest::newRow("No") << QList<qint64>{2, 3, 99, 1, 99, 0} << QList<qint64>{1, 3, 1};
+  QTest::newRow("No") << QList<qint64>{99, 2, 99, 1} << QList<qint64>{1, 2, 1};
   // Question 1 ends after a Yes or a No, but Don't know moves on to 2, whose
   // Yes comes back to 1.
   QTest::newRow("Don't know") << QList<qint64>{99, 0, 1, 0} << QList<qint64>{1, 2, 1};

@@ -49,7 +49,7 @@ void wDisclaimer::Open() {
   Module1::CentreForm(this);
   Module1::SetFontBtn(BevelButton1);
   Module1::SetFontBtn(BevelButton2);
-  Label1->SetText(Module1::selCondition);
+  Label1->SetText(ui::ShownText(Module1::selCondition, ui::kMaxShownName));
 
   // The condition's name is the file name; a name that is not a plain file name finds
   // no file.

@@ -162,10 +162,10 @@ void wResults::Open() {
     }
     for (int slot = 0; slot < Module1::kLeading; ++slot) {
       if (Module1::BestRem[slot] == 0) break;
-      const QString name = RemedyName(Module1::BestRem[slot]);
+      const QString name = ui::ShownText(RemedyName(Module1::BestRem[slot]), ui::kMaxShownName);
       m_remedy[slot]->setText(name);
       // Names the information a button opens, for the pointer and for screen readers.
-      const QString about = Module1::selCondition + QStringLiteral(": ") + name;
+      const QString about = ui::ShownText(Module1::selCondition, ui::kMaxShownName) + QStringLiteral(": ") + name;
       m_info[slot]->setToolTip(about);
       m_info[slot]->setAccessibleName(about);
     }
