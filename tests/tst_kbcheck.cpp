@@ -266,6 +266,12 @@ void TestKbCheck::faultIsReported_data() {
   row("picture that is no JPEG", QString(), {"Sick.jpg"}, {"Sick.jpg=GIF89a"}, "en: Sick.jpg is not a JPEG picture");
   row("empty page", QString(), {"RemRTF/Aconite.htm"}, {"RemRTF/Aconite.htm="},
       "en: remedy 1 (Aconite): RemRTF/Aconite.htm is empty");
+  row("page with an endless word", QString(), {"RemRTF/Aconite.htm"},
+      {QStringLiteral("RemRTF/Aconite.htm=<p>") + QString(6000, QLatin1Char('w')) + QStringLiteral("</p>")},
+      "en: remedy 1 (Aconite): RemRTF/Aconite.htm is not shown: it holds a word of more than 5000 characters");
+  row("page too long", QString(), {"Instructions.htm"},
+      {QStringLiteral("Instructions.htm=") + QStringLiteral("<p>Read the results. </p>\n").repeated(12000)},
+      "en: Instructions.htm is not shown: it is 312000 bytes long; at most 262144 are shown");
   row("page of no condition", QString(), none, {"CondRTF/Flu.htm"}, "en: CondRTF/Flu.htm belongs to no condition");
   row("picture of no remedy", QString(), none, {"RemImages/Arnica.jpg"},
       "en: RemImages/Arnica.jpg belongs to no remedy");

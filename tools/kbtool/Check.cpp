@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QStringDecoder>
 #include <QSet>
 #include <map>
 #include <optional>
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int kScenicPictures = 29;
 constexpr int kMaxPictureSide = 4096;        // the largest picture side that the windows show
-constexpr qint64 kMaxPageBytes = 256 * 1024;  // the largest page that the viewers show
 
 // The knowledge base as read back from its tables.
 struct Question {
@@ -623,17 +621,13 @@ class Checker {
       report(where, QStringLiteral("%1 is damaged: %2").arg(shown, m_pictureWarnings.first()));
   }
 
-  // A page is UTF-8 text of a size that the viewer lays out at once.
+  // A page is one that the viewers show (the same rule as theirs).
   void page(QFile& f, const QString& shown, const QString& where) {
-    if (f.size() > kMaxPageBytes) {
-      report(where, QStringLiteral("%1 is %2 bytes long; at most %3 are shown").arg(shown).arg(f.size()).arg(kMaxPageBytes));
-      return;
-    }
-    const QByteArray bytes = f.readAll();
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString text = decode(bytes);
-    if (decode.hasError() || bytes.contains('\0'))
-      report(where, QStringLiteral("%1 is not UTF-8 text").arg(shown));
+    const QString problem =
+        f.size() > kb::kMaxPageBytes
+            ? QStringLiteral("it is %1 bytes long; at most %2 are shown").arg(f.size()).arg(kb::kMaxPageBytes)
+            : kb::PageProblem(f.readAll());
+    if (!problem.isEmpty()) report(where, QStringLiteral("%1 is not shown: %2").arg(shown, problem));
   }
 
   static void CollectWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
