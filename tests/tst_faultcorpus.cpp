@@ -12,6 +12,7 @@
 #include "kb/Statements.h"
 #include "tests/Tools.h"
 #include "tests/UiTest.h"
+#include "ui/Presentation.h"
 #include "ui/Window1.h"
 #include "ui/WidgetsFrontend.h"
 #include "ui/browser/RemMM.h"
@@ -177,6 +178,10 @@ class TestFaultCorpus : public QObject {
   void cleanup();
   void faultIsSurvivedAndFound_data();
   void faultIsSurvivedAndFound();
+  void brokenPictureShowsNothing_data();
+  void brokenPictureShowsNothing();
+  void textsAreShownBounded_data();
+  void textsAreShownBounded();
 
  private:
   void DriveWindows(const QString& folder);
@@ -481,6 +486,54 @@ void TestFaultCorpus::DriveWindows(const QString& folder) {
     RemID = QString::number(InfoRem);
     ShowAndClose<RemMM>();
   }
+}
+
+void TestFaultCorpus::brokenPictureShowsNothing_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<bool>("shown");
+  const QByteArray jpeg = RealJpeg();
+  QTest::newRow("whole") << jpeg << true;
+  QTest::newRow("whole, with padding after its end") << jpeg + QByteArray(16, '\0') << true;
+  QTest::newRow("truncated") << jpeg.left(jpeg.size() - 40) << false;
+  QTest::newRow("only its header") << jpeg.left(24) << false;
+  QTest::newRow("empty") << QByteArray("") << false;
+  QTest::newRow("absurd declared size") << JpegDeclaring(65000) << false;
+  QTest::newRow("declared size just beyond the limit") << JpegDeclaring(ui::kMaxPictureSide + 1) << false;
+  QTest::newRow("garbage after a JPEG start") << QByteArray("\xFF\xD8\xFF", 3) + Garbage(3000, 9) + "\xFF\xD9" << false;
+}
+
+void TestFaultCorpus::brokenPictureShowsNothing() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(bool, shown);
+  QTemporaryDir tmp;
+  tools::Write(tmp.path(), "picture.jpg", bytes);
+  const QPixmap picture = ui::OpenPicture(tmp.filePath("picture.jpg"));
+  QCOMPARE(!picture.isNull(), shown);
+  if (shown) QCOMPARE(picture.size(), QSize(64, 48));
+}
+
+void TestFaultCorpus::textsAreShownBounded_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("limit");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("short, unchanged") << "Red face?" << 200 << "Red face?";
+  QTest::newRow("line breaks and tabs kept") << "Red\nface\t?" << 200 << "Red\nface\t?";
+  QTest::newRow("control characters become spaces")
+      << QStringLiteral("Red") + QChar(0) + QChar(7) + QChar(27) + QStringLiteral("[31m") + QChar(0x7f) << 200
+      << "Red   [31m ";
+  QTest::newRow("exactly the limit") << QString(200, 'x') << 200 << QString(200, 'x');
+  QTest::newRow("longer, cut with an ellipsis") << QString(5000, 'x') << 200 << QString(199, 'x') + QChar(0x2026);
+  // A surrogate pair cut in two would show a broken character.
+  const QString smiley = QString::fromUcs4(U"\U0001F600");
+  QTest::newRow("no half of a pair left") << QString(198, 'x') + smiley + smiley << 200
+                                          << QString(198, 'x') + QChar(0x2026);
+}
+
+void TestFaultCorpus::textsAreShownBounded() {
+  QFETCH(QString, text);
+  QFETCH(int, limit);
+  QFETCH(QString, shown);
+  QCOMPARE(ui::ShownText(text, limit), shown);
 }
 
 PELMO_UI_TEST_MAIN(TestFaultCorpus)
