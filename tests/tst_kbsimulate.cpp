@@ -288,7 +288,7 @@ void TestKbSimulate::answersThatDoNotFit_data() {
       << QStringList{"simulate", kb, "--condition", "Fever"} << "every --condition needs its --answers";
   QTest::newRow("no condition") << QStringList{"simulate", kb} << "give at least one --condition";
   QTest::newRow("engine out of bounds") << Args(kb, {"Broken", "y"})
-                                        << "the engine raised OutOfBounds (index 45 outside 0..40) at question 1 of "
+                                        << "the engine raised OutOfBounds (next question 45 outside 0..40) at question 1 of "
                                            "\"Broken\"";
   QTest::newRow("no knowledge base") << Args("absent", {"Fever", "y"}) << "cannot open the knowledge base";
 }
