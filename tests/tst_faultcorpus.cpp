@@ -123,11 +123,12 @@ QMap<QString, QByteArray> Snapshot(const QString& dir) {
 // thread, since a hung main thread delivers no timer.
 class TimeLimit {
  public:
-  TimeLimit(const char* what, int seconds) : m_thread([this, what, seconds] {
-      std::unique_lock<std::mutex> lock(m_mutex);
-      if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; }))
-        qFatal("the case \"%s\" passed its time limit of %d s: something hangs", what, seconds);
-    }) {}
+  TimeLimit(const char* what, int seconds)
+      : m_thread([this, what, seconds] {
+          std::unique_lock<std::mutex> lock(m_mutex);
+          if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; }))
+            qFatal("the case \"%s\" passed its time limit of %d s: something hangs", what, seconds);
+        }) {}
   ~TimeLimit() {
     {
       std::lock_guard<std::mutex> lock(m_mutex);
@@ -230,8 +231,8 @@ void TestFaultCorpus::faultIsSurvivedAndFound_data() {
   for (const char* column : {"Conditions.NoOfQuestions", "Questions.NextQuestionNo", "Questions.NoNextQuestionNo",
                              "RemsForAQuestion.RemedyNo", "Remedies.RemName", "RemedyConditionInfo.Information"})
     row(QStringLiteral("column %1 missing").arg(column),
-        QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QString(column).section('.', 0, 0),
-                                                           QString(column).section('.', 1)));
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+            .arg(QString(column).section('.', 0, 0), QString(column).section('.', 1)));
 
   // NULL, negative, huge and text values in every number column, in its first row.
   const QList<QPair<const char*, const char*>> values{{"NULL", "NULL"},
@@ -261,12 +262,14 @@ void TestFaultCorpus::faultIsSurvivedAndFound_data() {
   // The question graph.
   row("circle through Yes", "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Fever' AND QuestionNo=2");
   row("circle through No", "UPDATE Questions SET NoNextQuestionNo=1 WHERE Description='Teething' AND QuestionNo=2");
-  row("circle through Don't know", "UPDATE Questions SET NextQuestionNo=99, NoNextQuestionNo=0 "
-                                   "WHERE Description='Teething' AND QuestionNo=1;"
-                                   "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Teething' AND QuestionNo=2");
+  row("circle through Don't know",
+      "UPDATE Questions SET NextQuestionNo=99, NoNextQuestionNo=0 "
+      "WHERE Description='Teething' AND QuestionNo=1;"
+      "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Teething' AND QuestionNo=2");
   row("step back", "UPDATE Questions SET NextQuestionNo=2 WHERE Description='Fever' AND QuestionNo=3");
-  row("next to itself", "UPDATE Questions SET NextQuestionNo=1, NoNextQuestionNo=1 WHERE Description='Fever' AND "
-                        "QuestionNo=1");
+  row("next to itself",
+      "UPDATE Questions SET NextQuestionNo=1, NoNextQuestionNo=1 WHERE Description='Fever' AND "
+      "QuestionNo=1");
   row("next 41 to 98", "UPDATE Questions SET NextQuestionNo=50 WHERE Description='Fever' AND QuestionNo=1");
   row("No to 41 to 98", "UPDATE Questions SET NoNextQuestionNo=98 WHERE Description='Fever' AND QuestionNo=1");
   row("40 questions and more", "UPDATE Conditions SET NoOfQuestions=45 WHERE Description='Fever'");
@@ -308,16 +311,19 @@ void TestFaultCorpus::faultIsSurvivedAndFound_data() {
   row("condition name without spaces", Rename("Teething", QString(3000, QLatin1Char('T'))));
   row("information of a megabyte",
       QStringLiteral("UPDATE RemedyConditionInfo SET Information='%1' WHERE Condition='Fever'").arg(megabyte));
-  row("control characters", "UPDATE Questions SET TheQuestion='Red' || char(0) || char(7) || char(27) || '[31m' || "
-                            "char(8) || char(13) || 'face?' WHERE Description='Fever' AND QuestionNo=2;"
-                            "UPDATE Remedies SET RemName='Bella' || char(1) || char(8238) || 'donna' WHERE RemedyNo=2");
-  row("empty texts", "UPDATE Questions SET TheQuestion='' WHERE Description='Fever';"
-                     "UPDATE Remedies SET RemName='' WHERE RemedyNo=1");
+  row("control characters",
+      "UPDATE Questions SET TheQuestion='Red' || char(0) || char(7) || char(27) || '[31m' || "
+      "char(8) || char(13) || 'face?' WHERE Description='Fever' AND QuestionNo=2;"
+      "UPDATE Remedies SET RemName='Bella' || char(1) || char(8238) || 'donna' WHERE RemedyNo=2");
+  row("empty texts",
+      "UPDATE Questions SET TheQuestion='' WHERE Description='Fever';"
+      "UPDATE Remedies SET RemName='' WHERE RemedyNo=1");
 
   // Urgent signs.
   row("urgent signs with a broken level and number",
       "CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT, Advice TEXT);"
-      "INSERT INTO UrgentSigns VALUES ('Fever', 'x', 'soon', ''), ('Fever', 2, 'now', NULL), ('Nowhere', 1, 'now', 'Go.')");
+      "INSERT INTO UrgentSigns VALUES ('Fever', 'x', 'soon', ''), ('Fever', 2, 'now', NULL), ('Nowhere', 1, 'now', "
+      "'Go.')");
   row("urgent signs without their columns", "CREATE TABLE UrgentSigns (Description TEXT)");
 
   // Pictures.
@@ -525,8 +531,8 @@ void TestFaultCorpus::textsAreShownBounded_data() {
   QTest::newRow("longer, cut with an ellipsis") << QString(5000, 'x') << 200 << QString(199, 'x') + QChar(0x2026);
   // A surrogate pair cut in two would show a broken character.
   const QString smiley = QString::fromUcs4(U"\U0001F600");
-  QTest::newRow("no half of a pair left") << QString(198, 'x') + smiley + smiley << 200
-                                          << QString(198, 'x') + QChar(0x2026);
+  QTest::newRow("no half of a pair left")
+      << QString(198, 'x') + smiley + smiley << 200 << QString(198, 'x') + QChar(0x2026);
 }
 
 void TestFaultCorpus::textsAreShownBounded() {

@@ -190,8 +190,9 @@ void TestKbCheck::faultIsReported_data() {
       "en: condition \"Fever\", question 2: QuestionValue 0 is not 1, 2 or 3");
   row("weight 4", "UPDATE Questions SET QuestionValue=4 WHERE Description='Fever' AND QuestionNo=2", none, none,
       "en: condition \"Fever\", question 2: QuestionValue 4 is not 1, 2 or 3");
-  row("huge weight", "UPDATE Questions SET QuestionValue=9223372036854775807 WHERE Description='Fever' AND QuestionNo=2",
-      none, none, "en: condition \"Fever\", question 2: QuestionValue 9223372036854775807 is not 1, 2 or 3");
+  row("huge weight",
+      "UPDATE Questions SET QuestionValue=9223372036854775807 WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: condition \"Fever\", question 2: QuestionValue 9223372036854775807 is not 1, 2 or 3");
   // Values that are no whole numbers are read as some other number.
   row("weight as text", "UPDATE Questions SET QuestionValue='two' WHERE Description='Fever' AND QuestionNo=2", none,
       none, "en: Questions row 2: QuestionValue holds 'two', which is not a whole number");
@@ -200,8 +201,8 @@ void TestKbCheck::faultIsReported_data() {
   row("number beyond the integer range",
       "UPDATE RemsForAQuestion SET RemedyNo=1e30 WHERE Description='Fever' AND QuestionNo=2", none, none,
       "en: RemsForAQuestion row 3: RemedyNo holds 1.0e+30, which is not a whole number");
-  row("next as text", "UPDATE Questions SET NextQuestionNo='2' || 'x' WHERE Description='Fever' AND QuestionNo=1",
-      none, none, "en: Questions row 1: NextQuestionNo holds '2x', which is not a whole number");
+  row("next as text", "UPDATE Questions SET NextQuestionNo='2' || 'x' WHERE Description='Fever' AND QuestionNo=1", none,
+      none, "en: Questions row 1: NextQuestionNo holds '2x', which is not a whole number");
   row("weight without a value", "UPDATE Questions SET QuestionValue=NULL WHERE Description='Fever' AND QuestionNo=2",
       none, none, "en: Questions row 2: QuestionValue holds no value");
   row("remedy number without a value", "UPDATE Remedies SET RemedyNo=NULL WHERE RemedyNo=3", none, none,

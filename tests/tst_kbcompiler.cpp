@@ -441,10 +441,10 @@ void TestKbCompiler::missingPicturesFailAndKeepTheOutput_data() {
   QTest::addColumn<QString>("art");  // the art folder given, relative to the temporary folder
   QTest::addColumn<QString>("remove");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("art folder missing") << "no-art" << QString()
-                                      << "error: the art folder " ;
+  QTest::newRow("art folder missing") << "no-art" << QString() << "error: the art folder ";
   QTest::newRow("wrong art folder") << "content" << QString() << "error: 36 picture(s) are missing from the art folder";
-  QTest::newRow("one picture missing") << "art" << "remedies/Belladonna.jpg"
+  QTest::newRow("one picture missing") << "art"
+                                       << "remedies/Belladonna.jpg"
                                        << "error: 1 picture(s) are missing from the art folder %1: "
                                           "remedies/Belladonna.jpg";
 }

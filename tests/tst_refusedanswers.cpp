@@ -46,7 +46,10 @@ INSERT INTO RemsForAQuestion VALUES ('Far', 1, 1), ('Far', 2, 2), ('Zero', 1, 1)
 QStringList State() {
   QStringList s;
   s << QStringLiteral("selCondition %1, SelConditions %2").arg(selCondition, SelConditions)
-    << QStringLiteral("CurrentQuestion %1, NxtQNo %2, NoOfQuestions %3").arg(CurrentQuestion).arg(NxtQNo).arg(NoOfQuestions)
+    << QStringLiteral("CurrentQuestion %1, NxtQNo %2, NoOfQuestions %3")
+           .arg(CurrentQuestion)
+           .arg(NxtQNo)
+           .arg(NoOfQuestions)
     << QStringLiteral("question %1, weight %2, clicked Yes %3")
            .arg(CurrentQuestionText)
            .arg(CurrentQuestionValue)
@@ -78,17 +81,28 @@ void TestRefusedAnswers::refusedAnswerChangesNothing_data() {
   QTest::addColumn<QString>("condition");
   QTest::addColumn<QString>("before");  // answers given first, as letters
   QTest::addColumn<QChar>("refused");   // the answer that is refused
-  QTest::newRow("Yes to a next question 41 to 98") << "Far" << "" << QChar('y');
-  QTest::newRow("No to a next question 41 to 98") << "Far" << "" << QChar('n');
-  QTest::newRow("Don't know whose branch leads to 41 to 98") << "Far" << "" << QChar('d');
-  QTest::newRow("Yes to a next question 0") << "Zero" << "" << QChar('y');
-  QTest::newRow("Yes on a question without a row") << "Gap" << "y" << QChar('y');
-  QTest::newRow("No on a question without a row") << "Gap" << "y" << QChar('n');
-  QTest::newRow("Yes linking a remedy beyond the table") << "Beyond" << "" << QChar('y');
-  QTest::newRow("Yes linking remedy 0") << "Nought" << "" << QChar('y');
-  QTest::newRow("Yes whose score overflows") << "Huge" << "y" << QChar('y');
-  QTest::newRow("Yes whose score underflows") << "Sink" << "y" << QChar('y');
-  QTest::newRow("Don't know onto question 41") << "Long" << "y" << QChar('d');
+  QTest::newRow("Yes to a next question 41 to 98") << "Far"
+                                                   << "" << QChar('y');
+  QTest::newRow("No to a next question 41 to 98") << "Far"
+                                                  << "" << QChar('n');
+  QTest::newRow("Don't know whose branch leads to 41 to 98") << "Far"
+                                                             << "" << QChar('d');
+  QTest::newRow("Yes to a next question 0") << "Zero"
+                                            << "" << QChar('y');
+  QTest::newRow("Yes on a question without a row") << "Gap"
+                                                   << "y" << QChar('y');
+  QTest::newRow("No on a question without a row") << "Gap"
+                                                  << "y" << QChar('n');
+  QTest::newRow("Yes linking a remedy beyond the table") << "Beyond"
+                                                         << "" << QChar('y');
+  QTest::newRow("Yes linking remedy 0") << "Nought"
+                                        << "" << QChar('y');
+  QTest::newRow("Yes whose score overflows") << "Huge"
+                                             << "y" << QChar('y');
+  QTest::newRow("Yes whose score underflows") << "Sink"
+                                              << "y" << QChar('y');
+  QTest::newRow("Don't know onto question 41") << "Long"
+                                               << "y" << QChar('d');
 }
 
 void TestRefusedAnswers::refusedAnswerChangesNothing() {

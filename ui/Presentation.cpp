@@ -115,7 +115,8 @@ bool IsWholeJpeg(const QByteArray& bytes) {
   // A JPEG ends with the end-of-image marker, perhaps followed by padding; a
   // cut-off file lacks it.
   qsizetype end = bytes.size();
-  while (end > 0 && (bytes[end - 1] == '\0' || bytes[end - 1] == '\n' || bytes[end - 1] == '\r' || bytes[end - 1] == ' '))
+  while (end > 0 &&
+         (bytes[end - 1] == '\0' || bytes[end - 1] == '\n' || bytes[end - 1] == '\r' || bytes[end - 1] == ' '))
     --end;
   return end >= 4 && bytes[end - 2] == char(0xFF) && bytes[end - 1] == char(0xD9);
 }

@@ -20,7 +20,7 @@ namespace kbtool {
 namespace {
 
 constexpr int kScenicPictures = 29;
-constexpr int kMaxPictureSide = 4096;        // the largest picture side that the windows show
+constexpr int kMaxPictureSide = 4096;  // the largest picture side that the windows show
 
 // The knowledge base as read back from its tables.
 struct Question {
@@ -232,7 +232,8 @@ class Checker {
   // some other number. No value at all is allowed only where it means 0.
   void values(const kb::Database& db, const QString& label, bool urgentTable) {
     QList<kb::SchemaColumn> columns(std::begin(kb::kSchemaColumns), std::end(kb::kSchemaColumns));
-    if (urgentTable) columns.append(QList<kb::SchemaColumn>(std::begin(kb::kUrgentSignColumns), std::end(kb::kUrgentSignColumns)));
+    if (urgentTable)
+      columns.append(QList<kb::SchemaColumn>(std::begin(kb::kUrgentSignColumns), std::end(kb::kUrgentSignColumns)));
     for (const kb::SchemaColumn& col : columns) {
       if (QLatin1String(col.type) != QLatin1String("INTEGER")) continue;
       const bool nullAllowed = QLatin1String(col.column) == QLatin1String("NoNextQuestionNo");
@@ -246,8 +247,8 @@ class Checker {
         if (type == QLatin1String("null"))
           report(where, QStringLiteral("%1 holds no value").arg(col.column));
         else
-          report(where, QStringLiteral("%1 holds %2, which is not a whole number")
-                            .arg(col.column, rs.text(3).left(40)));
+          report(where,
+                 QStringLiteral("%1 holds %2, which is not a whole number").arg(col.column, rs.text(3).left(40)));
       }
     }
   }
@@ -261,21 +262,23 @@ class Checker {
       int length;
     };
     static const Limit limits[] = {
-        {"Conditions", "Description", 40},  {"Questions", "TheQuestion", 150},
-        {"Remedies", "RemName", 40},        {"Remedies", "RemImage", 40},
-        {"Remedies", "CommonName", 100},    {"Remedies", "FullName", 100},
-        {"Remedies", "RemOrigin", 400},     {"RemedyConditionInfo", "Information", 2000},
-        {"UrgentSigns", "Level", 10},       {"UrgentSigns", "Advice", 1000},
+        {"Conditions", "Description", 40}, {"Questions", "TheQuestion", 150},
+        {"Remedies", "RemName", 40},       {"Remedies", "RemImage", 40},
+        {"Remedies", "CommonName", 100},   {"Remedies", "FullName", 100},
+        {"Remedies", "RemOrigin", 400},    {"RemedyConditionInfo", "Information", 2000},
+        {"UrgentSigns", "Level", 10},      {"UrgentSigns", "Advice", 1000},
     };
     for (const Limit& l : limits) {
       if (!urgentTable && QLatin1String(l.table) == QLatin1String(kb::kUrgentSignsTable)) continue;
-      kb::ResultSet rs = db.selectSql(
-          QStringLiteral("SELECT rowid, \"%2\" FROM \"%1\" ORDER BY rowid").arg(l.table, l.column));
+      kb::ResultSet rs =
+          db.selectSql(QStringLiteral("SELECT rowid, \"%2\" FROM \"%1\" ORDER BY rowid").arg(l.table, l.column));
       for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
         const QString text = rs.text(2);
         const QString where = label + QStringLiteral(": %1 row %2").arg(l.table).arg(rs.integer(1));
         if (text.size() > l.length)
-          report(where, QStringLiteral("%1 is %2 characters long; at most %3 fit").arg(l.column).arg(text.size()).arg(l.length));
+          report(
+              where,
+              QStringLiteral("%1 is %2 characters long; at most %3 fit").arg(l.column).arg(text.size()).arg(l.length));
         for (const QChar ch : text) {
           if ((ch.unicode() < 0x20 && ch != QLatin1Char('\n') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r')) ||
               ch.unicode() == 0x7f) {
@@ -700,7 +703,8 @@ int Check(const QString& path, QTextStream& out, const CheckOptions& options) {
     // its users' start-up fail with "Unable to locate database".
     for (const char* lang : {"de", "en", "tr"})
       if (!languages.contains(QLatin1String(lang)))
-        checker.report(QLatin1String(lang), QStringLiteral("the language folder %1 is missing").arg(QLatin1String(lang)));
+        checker.report(QLatin1String(lang),
+                       QStringLiteral("the language folder %1 is missing").arg(QLatin1String(lang)));
     // English is the reference when present: the other languages are translations of it.
     if (languages.removeOne(QStringLiteral("en"))) languages.prepend(QStringLiteral("en"));
     std::optional<Model> ref;
