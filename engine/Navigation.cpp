@@ -33,7 +33,8 @@ qint64 NextQuestionNoFor(bool yesPath) {
   const qint64 next = !yesPath && noNext > 0 ? noNext : rs.integer(QStringLiteral("NextQuestionNo"));
   // A question number outside the step-back table (0 and below, 41 to 98; a
   // missing question row reads as 0) is refused before anything changes.
-  if (next < 1 || (next > kMaxQuestionNo && next < kEndMarker)) ThrowOutOfBounds("next question", next, kMaxQuestionNo + 1);
+  if (next < 1 || (next > kMaxQuestionNo && next < kEndMarker))
+    ThrowOutOfBounds("next question", next, kMaxQuestionNo + 1);
   return next;
 }
 

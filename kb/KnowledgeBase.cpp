@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 namespace kb {
 
@@ -51,6 +52,22 @@ QString FindContentFile(const QString& root, const QString& folder, const QStrin
   const QStringList files = dir.entryList(QDir::Files);
   for (const QString& f : files)
     if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+  return QString();
+}
+
+QString PageProblem(const QByteArray& bytes) {
+  if (bytes.size() > kMaxPageBytes)
+    return QStringLiteral("it is %1 bytes long; at most %2 are shown").arg(bytes.size()).arg(kMaxPageBytes);
+  if (bytes.contains('\0')) return QStringLiteral("it holds a NUL byte");
+  QStringDecoder decode(QStringDecoder::Utf8);
+  const QString text = decode(bytes);
+  if (decode.hasError()) return QStringLiteral("it is not UTF-8 text");
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kMaxPageWord)
+      return QStringLiteral("it holds a word of more than %1 characters without a space").arg(kMaxPageWord);
+  }
   return QString();
 }
 

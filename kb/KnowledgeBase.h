@@ -31,6 +31,14 @@ bool IsPlainFileName(const QString& name);
 // "Nicepic1.jpg" and "nicepic1.jpg" find the same file.
 QString FindContentFile(const QString& root, const QString& folder, const QString& name);
 
+// A page is shown only when it is UTF-8 text of at most kMaxPageBytes bytes
+// with no NUL byte and no word (a run without white space) longer than
+// kMaxPageWord characters: laying out a longer one takes a text viewer
+// minutes. PageProblem says what is wrong with `bytes`, or is empty.
+inline constexpr qint64 kMaxPageBytes = 256 * 1024;
+inline constexpr int kMaxPageWord = 5000;
+QString PageProblem(const QByteArray& bytes);
+
 // The same in the chosen resource folder (Module1::kAppResFolder).
 QString ContentFile(const QString& name);
 QString ContentFile(const QString& folder, const QString& name);

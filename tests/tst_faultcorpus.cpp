@@ -12,6 +12,7 @@
 #include "kb/Statements.h"
 #include "tests/Tools.h"
 #include "tests/UiTest.h"
+#include "ui/Presentation.h"
 #include "ui/Window1.h"
 #include "ui/WidgetsFrontend.h"
 #include "ui/browser/RemMM.h"
@@ -122,11 +123,12 @@ QMap<QString, QByteArray> Snapshot(const QString& dir) {
 // thread, since a hung main thread delivers no timer.
 class TimeLimit {
  public:
-  TimeLimit(const char* what, int seconds) : m_thread([this, what, seconds] {
-      std::unique_lock<std::mutex> lock(m_mutex);
-      if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; }))
-        qFatal("the case \"%s\" passed its time limit of %d s: something hangs", what, seconds);
-    }) {}
+  TimeLimit(const char* what, int seconds)
+      : m_thread([this, what, seconds] {
+          std::unique_lock<std::mutex> lock(m_mutex);
+          if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; }))
+            qFatal("the case \"%s\" passed its time limit of %d s: something hangs", what, seconds);
+        }) {}
   ~TimeLimit() {
     {
       std::lock_guard<std::mutex> lock(m_mutex);
@@ -177,6 +179,10 @@ class TestFaultCorpus : public QObject {
   void cleanup();
   void faultIsSurvivedAndFound_data();
   void faultIsSurvivedAndFound();
+  void brokenPictureShowsNothing_data();
+  void brokenPictureShowsNothing();
+  void textsAreShownBounded_data();
+  void textsAreShownBounded();
 
  private:
   void DriveWindows(const QString& folder);
@@ -225,8 +231,8 @@ void TestFaultCorpus::faultIsSurvivedAndFound_data() {
   for (const char* column : {"Conditions.NoOfQuestions", "Questions.NextQuestionNo", "Questions.NoNextQuestionNo",
                              "RemsForAQuestion.RemedyNo", "Remedies.RemName", "RemedyConditionInfo.Information"})
     row(QStringLiteral("column %1 missing").arg(column),
-        QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QString(column).section('.', 0, 0),
-                                                           QString(column).section('.', 1)));
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+            .arg(QString(column).section('.', 0, 0), QString(column).section('.', 1)));
 
   // NULL, negative, huge and text values in every number column, in its first row.
   const QList<QPair<const char*, const char*>> values{{"NULL", "NULL"},
@@ -256,12 +262,14 @@ void TestFaultCorpus::faultIsSurvivedAndFound_data() {
   // The question graph.
   row("circle through Yes", "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Fever' AND QuestionNo=2");
   row("circle through No", "UPDATE Questions SET NoNextQuestionNo=1 WHERE Description='Teething' AND QuestionNo=2");
-  row("circle through Don't know", "UPDATE Questions SET NextQuestionNo=99, NoNextQuestionNo=0 "
-                                   "WHERE Description='Teething' AND QuestionNo=1;"
-                                   "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Teething' AND QuestionNo=2");
+  row("circle through Don't know",
+      "UPDATE Questions SET NextQuestionNo=99, NoNextQuestionNo=0 "
+      "WHERE Description='Teething' AND QuestionNo=1;"
+      "UPDATE Questions SET NextQuestionNo=1 WHERE Description='Teething' AND QuestionNo=2");
   row("step back", "UPDATE Questions SET NextQuestionNo=2 WHERE Description='Fever' AND QuestionNo=3");
-  row("next to itself", "UPDATE Questions SET NextQuestionNo=1, NoNextQuestionNo=1 WHERE Description='Fever' AND "
-                        "QuestionNo=1");
+  row("next to itself",
+      "UPDATE Questions SET NextQuestionNo=1, NoNextQuestionNo=1 WHERE Description='Fever' AND "
+      "QuestionNo=1");
   row("next 41 to 98", "UPDATE Questions SET NextQuestionNo=50 WHERE Description='Fever' AND QuestionNo=1");
   row("No to 41 to 98", "UPDATE Questions SET NoNextQuestionNo=98 WHERE Description='Fever' AND QuestionNo=1");
   row("40 questions and more", "UPDATE Conditions SET NoOfQuestions=45 WHERE Description='Fever'");
@@ -303,16 +311,19 @@ void TestFaultCorpus::faultIsSurvivedAndFound_data() {
   row("condition name without spaces", Rename("Teething", QString(3000, QLatin1Char('T'))));
   row("information of a megabyte",
       QStringLiteral("UPDATE RemedyConditionInfo SET Information='%1' WHERE Condition='Fever'").arg(megabyte));
-  row("control characters", "UPDATE Questions SET TheQuestion='Red' || char(0) || char(7) || char(27) || '[31m' || "
-                            "char(8) || char(13) || 'face?' WHERE Description='Fever' AND QuestionNo=2;"
-                            "UPDATE Remedies SET RemName='Bella' || char(1) || char(8238) || 'donna' WHERE RemedyNo=2");
-  row("empty texts", "UPDATE Questions SET TheQuestion='' WHERE Description='Fever';"
-                     "UPDATE Remedies SET RemName='' WHERE RemedyNo=1");
+  row("control characters",
+      "UPDATE Questions SET TheQuestion='Red' || char(0) || char(7) || char(27) || '[31m' || "
+      "char(8) || char(13) || 'face?' WHERE Description='Fever' AND QuestionNo=2;"
+      "UPDATE Remedies SET RemName='Bella' || char(1) || char(8238) || 'donna' WHERE RemedyNo=2");
+  row("empty texts",
+      "UPDATE Questions SET TheQuestion='' WHERE Description='Fever';"
+      "UPDATE Remedies SET RemName='' WHERE RemedyNo=1");
 
   // Urgent signs.
   row("urgent signs with a broken level and number",
       "CREATE TABLE UrgentSigns (Description TEXT, QuestionNo INTEGER, Level TEXT, Advice TEXT);"
-      "INSERT INTO UrgentSigns VALUES ('Fever', 'x', 'soon', ''), ('Fever', 2, 'now', NULL), ('Nowhere', 1, 'now', 'Go.')");
+      "INSERT INTO UrgentSigns VALUES ('Fever', 'x', 'soon', ''), ('Fever', 2, 'now', NULL), ('Nowhere', 1, 'now', "
+      "'Go.')");
   row("urgent signs without their columns", "CREATE TABLE UrgentSigns (Description TEXT)");
 
   // Pictures.
@@ -481,6 +492,54 @@ void TestFaultCorpus::DriveWindows(const QString& folder) {
     RemID = QString::number(InfoRem);
     ShowAndClose<RemMM>();
   }
+}
+
+void TestFaultCorpus::brokenPictureShowsNothing_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<bool>("shown");
+  const QByteArray jpeg = RealJpeg();
+  QTest::newRow("whole") << jpeg << true;
+  QTest::newRow("whole, with padding after its end") << jpeg + QByteArray(16, '\0') << true;
+  QTest::newRow("truncated") << jpeg.left(jpeg.size() - 40) << false;
+  QTest::newRow("only its header") << jpeg.left(24) << false;
+  QTest::newRow("empty") << QByteArray("") << false;
+  QTest::newRow("absurd declared size") << JpegDeclaring(65000) << false;
+  QTest::newRow("declared size just beyond the limit") << JpegDeclaring(ui::kMaxPictureSide + 1) << false;
+  QTest::newRow("garbage after a JPEG start") << QByteArray("\xFF\xD8\xFF", 3) + Garbage(3000, 9) + "\xFF\xD9" << false;
+}
+
+void TestFaultCorpus::brokenPictureShowsNothing() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(bool, shown);
+  QTemporaryDir tmp;
+  tools::Write(tmp.path(), "picture.jpg", bytes);
+  const QPixmap picture = ui::OpenPicture(tmp.filePath("picture.jpg"));
+  QCOMPARE(!picture.isNull(), shown);
+  if (shown) QCOMPARE(picture.size(), QSize(64, 48));
+}
+
+void TestFaultCorpus::textsAreShownBounded_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("limit");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("short, unchanged") << "Red face?" << 200 << "Red face?";
+  QTest::newRow("line breaks and tabs kept") << "Red\nface\t?" << 200 << "Red\nface\t?";
+  QTest::newRow("control characters become spaces")
+      << QStringLiteral("Red") + QChar(0) + QChar(7) + QChar(27) + QStringLiteral("[31m") + QChar(0x7f) << 200
+      << "Red   [31m ";
+  QTest::newRow("exactly the limit") << QString(200, 'x') << 200 << QString(200, 'x');
+  QTest::newRow("longer, cut with an ellipsis") << QString(5000, 'x') << 200 << QString(199, 'x') + QChar(0x2026);
+  // A surrogate pair cut in two would show a broken character.
+  const QString smiley = QString::fromUcs4(U"\U0001F600");
+  QTest::newRow("no half of a pair left")
+      << QString(198, 'x') + smiley + smiley << 200 << QString(198, 'x') + QChar(0x2026);
+}
+
+void TestFaultCorpus::textsAreShownBounded() {
+  QFETCH(QString, text);
+  QFETCH(int, limit);
+  QFETCH(QString, shown);
+  QCOMPARE(ui::ShownText(text, limit), shown);
 }
 
 PELMO_UI_TEST_MAIN(TestFaultCorpus)

@@ -190,8 +190,9 @@ void TestKbCheck::faultIsReported_data() {
       "en: condition \"Fever\", question 2: QuestionValue 0 is not 1, 2 or 3");
   row("weight 4", "UPDATE Questions SET QuestionValue=4 WHERE Description='Fever' AND QuestionNo=2", none, none,
       "en: condition \"Fever\", question 2: QuestionValue 4 is not 1, 2 or 3");
-  row("huge weight", "UPDATE Questions SET QuestionValue=9223372036854775807 WHERE Description='Fever' AND QuestionNo=2",
-      none, none, "en: condition \"Fever\", question 2: QuestionValue 9223372036854775807 is not 1, 2 or 3");
+  row("huge weight",
+      "UPDATE Questions SET QuestionValue=9223372036854775807 WHERE Description='Fever' AND QuestionNo=2", none, none,
+      "en: condition \"Fever\", question 2: QuestionValue 9223372036854775807 is not 1, 2 or 3");
   // Values that are no whole numbers are read as some other number.
   row("weight as text", "UPDATE Questions SET QuestionValue='two' WHERE Description='Fever' AND QuestionNo=2", none,
       none, "en: Questions row 2: QuestionValue holds 'two', which is not a whole number");
@@ -200,8 +201,8 @@ void TestKbCheck::faultIsReported_data() {
   row("number beyond the integer range",
       "UPDATE RemsForAQuestion SET RemedyNo=1e30 WHERE Description='Fever' AND QuestionNo=2", none, none,
       "en: RemsForAQuestion row 3: RemedyNo holds 1.0e+30, which is not a whole number");
-  row("next as text", "UPDATE Questions SET NextQuestionNo='2' || 'x' WHERE Description='Fever' AND QuestionNo=1",
-      none, none, "en: Questions row 1: NextQuestionNo holds '2x', which is not a whole number");
+  row("next as text", "UPDATE Questions SET NextQuestionNo='2' || 'x' WHERE Description='Fever' AND QuestionNo=1", none,
+      none, "en: Questions row 1: NextQuestionNo holds '2x', which is not a whole number");
   row("weight without a value", "UPDATE Questions SET QuestionValue=NULL WHERE Description='Fever' AND QuestionNo=2",
       none, none, "en: Questions row 2: QuestionValue holds no value");
   row("remedy number without a value", "UPDATE Remedies SET RemedyNo=NULL WHERE RemedyNo=3", none, none,
@@ -266,6 +267,12 @@ void TestKbCheck::faultIsReported_data() {
   row("picture that is no JPEG", QString(), {"Sick.jpg"}, {"Sick.jpg=GIF89a"}, "en: Sick.jpg is not a JPEG picture");
   row("empty page", QString(), {"RemRTF/Aconite.htm"}, {"RemRTF/Aconite.htm="},
       "en: remedy 1 (Aconite): RemRTF/Aconite.htm is empty");
+  row("page with an endless word", QString(), {"RemRTF/Aconite.htm"},
+      {QStringLiteral("RemRTF/Aconite.htm=<p>") + QString(6000, QLatin1Char('w')) + QStringLiteral("</p>")},
+      "en: remedy 1 (Aconite): RemRTF/Aconite.htm is not shown: it holds a word of more than 5000 characters");
+  row("page too long", QString(), {"Instructions.htm"},
+      {QStringLiteral("Instructions.htm=") + QStringLiteral("<p>Read the results. </p>\n").repeated(12000)},
+      "en: Instructions.htm is not shown: it is 312000 bytes long; at most 262144 are shown");
   row("page of no condition", QString(), none, {"CondRTF/Flu.htm"}, "en: CondRTF/Flu.htm belongs to no condition");
   row("picture of no remedy", QString(), none, {"RemImages/Arnica.jpg"},
       "en: RemImages/Arnica.jpg belongs to no remedy");
@@ -343,7 +350,7 @@ void TestKbCheck::circlesFollowEveryAnswer_data() {
   QTest::addColumn<QList<qint64>>("circle");
   QTest::newRow("every path ends") << QList<qint64>{2, 3, 3, 0, 99, 0} << QList<qint64>{};
   QTest::newRow("Yes") << QList<qint64>{2, 0, 1, 0} << QList<qint64>{1, 2, 1};
-  QTest::newRow("No") << QList<qint64>{2, 3, 99, 1, 99, 0} << QList<qint64>{1, 3, 1};
+  QTest::newRow("No") << QList<qint64>{99, 2, 99, 1} << QList<qint64>{1, 2, 1};
   // Question 1 ends after a Yes or a No, but Don't know moves on to 2, whose
   // Yes comes back to 1.
   QTest::newRow("Don't know") << QList<qint64>{99, 0, 1, 0} << QList<qint64>{1, 2, 1};

@@ -157,7 +157,10 @@ void TestKbCompiler::roundTrip() {
   WriteTree(tmp.filePath("art"), Art());
   const tools::Result r = compile(tmp.filePath("content"), tmp.filePath("art"), tmp.filePath("Resources"));
   QVERIFY2(r.status == 0, qPrintable(r.err));
-  QCOMPARE(r.out, QStringLiteral("pelmo-kbc: en: 2 conditions, 3 remedies\n"));
+  // The languages without texts are named; English is compiled.
+  QCOMPARE(r.out, QStringLiteral("pelmo-kbc: language \"de\" has no texts yet (no folder text/de); it is not compiled\n"
+                                 "pelmo-kbc: language \"tr\" has no texts yet (no folder text/tr); it is not compiled\n"
+                                 "pelmo-kbc: en: 2 conditions, 3 remedies\n"));
 
   QString error;
   const auto db = kb::Database::open(tmp.filePath("Resources/en/Pelmodata.rsd"), &error);
@@ -438,10 +441,10 @@ void TestKbCompiler::missingPicturesFailAndKeepTheOutput_data() {
   QTest::addColumn<QString>("art");  // the art folder given, relative to the temporary folder
   QTest::addColumn<QString>("remove");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("art folder missing") << "no-art" << QString()
-                                      << "error: the art folder " ;
+  QTest::newRow("art folder missing") << "no-art" << QString() << "error: the art folder ";
   QTest::newRow("wrong art folder") << "content" << QString() << "error: 36 picture(s) are missing from the art folder";
-  QTest::newRow("one picture missing") << "art" << "remedies/Belladonna.jpg"
+  QTest::newRow("one picture missing") << "art"
+                                       << "remedies/Belladonna.jpg"
                                        << "error: 1 picture(s) are missing from the art folder %1: "
                                           "remedies/Belladonna.jpg";
 }
@@ -544,7 +547,7 @@ void TestKbCompiler::renamedFilesLeaveNothingBehind() {
   QVERIFY(QFileInfo::exists(out + "/en/CondImages/High fever.jpg"));
   QVERIFY(!QFileInfo::exists(out + "/en/CondRTF/Fever.htm"));
   QVERIFY(!QFileInfo::exists(out + "/en/CondImages/Fever.jpg"));
-  const tools::Result check = tools::Run(tools::kKbTool, {"check", out});
+  const tools::Result check = tools::Run(tools::kKbTool, {"check", out + "/en"});
   QVERIFY2(check.status == 0, qPrintable(check.out));
 }
 

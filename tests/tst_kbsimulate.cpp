@@ -287,9 +287,10 @@ void TestKbSimulate::answersThatDoNotFit_data() {
   QTest::newRow("condition without answers")
       << QStringList{"simulate", kb, "--condition", "Fever"} << "every --condition needs its --answers";
   QTest::newRow("no condition") << QStringList{"simulate", kb} << "give at least one --condition";
-  QTest::newRow("engine out of bounds") << Args(kb, {"Broken", "y"})
-                                        << "the engine raised OutOfBounds (index 45 outside 0..40) at question 1 of "
-                                           "\"Broken\"";
+  QTest::newRow("engine out of bounds")
+      << Args(kb, {"Broken", "y"})
+      << "the engine raised OutOfBounds (next question 45 outside 0..40) at question 1 of "
+         "\"Broken\"";
   QTest::newRow("no knowledge base") << Args("absent", {"Fever", "y"}) << "cannot open the knowledge base";
 }
 

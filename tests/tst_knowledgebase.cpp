@@ -221,13 +221,16 @@ void TestKnowledgeBase::getDatabaseMissing() {
 void TestKnowledgeBase::getDatabaseNotADatabase_data() {
   QTest::addColumn<QByteArray>("bytes");  // the file as written, unless `sql` makes it
   QTest::addColumn<QString>("sql");
-  QTest::newRow("text") << QByteArray("This is a page of text, not a database, and it is long enough to have a "
-                                      "header.").repeated(20)
+  QTest::newRow("text") << QByteArray(
+                               "This is a page of text, not a database, and it is long enough to have a "
+                               "header.")
+                               .repeated(20)
                         << QString();
   QTest::newRow("empty file") << QByteArray() << QString();
   QTest::newRow("database without tables") << QByteArray() << "CREATE TABLE Other (x INTEGER);";
   QTest::newRow("a table missing")
-      << QByteArray() << QString::fromUtf8(fixture::kSchema).replace("CREATE TABLE RemedyConditionInfo", "CREATE TABLE Other");
+      << QByteArray()
+      << QString::fromUtf8(fixture::kSchema).replace("CREATE TABLE RemedyConditionInfo", "CREATE TABLE Other");
   QTest::newRow("a column missing")
       << QByteArray() << QString::fromUtf8(fixture::kSchema).replace("NoNextQuestionNo INTEGER", "NoNext INTEGER");
 }

@@ -2,6 +2,9 @@
 
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
+#include "kb/KnowledgeBase.h"
+
+#include <QFile>
 
 namespace ui {
 
@@ -16,6 +19,13 @@ HtmlViewer::HtmlViewer(QWidget* parent, const QRect& geometry, const QString& na
 }
 
 void HtmlViewer::LoadPage(const QString& path) {
+  // A page that no viewer can lay out in reasonable time, or that is no
+  // text, is left out like a missing one.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !kb::PageProblem(file.read(kb::kMaxPageBytes + 1)).isEmpty()) {
+    clear();
+    return;
+  }
   setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
 }
 

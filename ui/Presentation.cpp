@@ -98,12 +98,25 @@ void DrawFitted(QPainter& painter, const QSize& canvas, const QPixmap& picture, 
   painter.restore();
 }
 
+QString ShownText(const QString& text, int limit) {
+  QString shown = text.size() > limit ? text.left(qMax(0, limit - 1)) + QChar(0x2026) : text;
+  // A cut between the halves of a surrogate pair leaves no half behind.
+  if (text.size() > limit && shown.size() >= 2 && shown.at(shown.size() - 2).isHighSurrogate())
+    shown.remove(shown.size() - 2, 1);
+  for (QChar& c : shown) {
+    const char16_t u = c.unicode();
+    if ((u < 0x20 && u != u'\n' && u != u'\t' && u != u'\r') || u == 0x7f) c = QLatin1Char(' ');
+  }
+  return shown;
+}
+
 bool IsWholeJpeg(const QByteArray& bytes) {
   if (!bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3))) return false;
   // A JPEG ends with the end-of-image marker, perhaps followed by padding; a
   // cut-off file lacks it.
   qsizetype end = bytes.size();
-  while (end > 0 && (bytes[end - 1] == '\0' || bytes[end - 1] == '\n' || bytes[end - 1] == '\r' || bytes[end - 1] == ' '))
+  while (end > 0 &&
+         (bytes[end - 1] == '\0' || bytes[end - 1] == '\n' || bytes[end - 1] == '\r' || bytes[end - 1] == ' '))
     --end;
   return end >= 4 && bytes[end - 2] == char(0xFF) && bytes[end - 1] == char(0xD9);
 }

@@ -67,6 +67,14 @@ enum class Fit { TopLeft, Centred };
 // Draws the whole picture into the fitted rectangle (nothing for a null picture).
 void DrawFitted(QPainter& painter, const QSize& canvas, const QPixmap& picture, Fit fit);
 
+// What a window shows of a text from the knowledge base: control characters
+// (line breaks and tabs aside) become spaces, and a text longer than `limit`
+// characters is cut there with an ellipsis. No text can then make a window
+// lay out without end; the full text stays where the engine keeps it.
+inline constexpr int kMaxShownText = 2000;
+inline constexpr int kMaxShownName = 200;  // names, in labels, fields, lists and buttons
+QString ShownText(const QString& text, int limit = kMaxShownText);
+
 // The largest content picture that is opened: a file of at most this many
 // bytes declaring at most this many pixels a side.
 inline constexpr qint64 kMaxPictureBytes = 32 * 1024 * 1024;

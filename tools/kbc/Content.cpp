@@ -247,7 +247,8 @@ std::optional<Condition> ReadCondition(Reader& r, const QString& id, const QSet<
     // A member that is missing or no whole number has had its error; nothing
     // that follows from it is reported again.
     Question question;
-    const std::optional<int> no = q.contains(QStringLiteral("no")) ? r.integer(q, QStringLiteral("no"), qwhere) : std::nullopt;
+    const std::optional<int> no =
+        q.contains(QStringLiteral("no")) ? r.integer(q, QStringLiteral("no"), qwhere) : std::nullopt;
     const std::optional<int> weight =
         q.contains(QStringLiteral("weight")) ? r.integer(q, QStringLiteral("weight"), qwhere) : std::nullopt;
     const std::optional<int> next =

@@ -167,8 +167,8 @@ QByteArray WrapPage(const QString& language, const QString& title, const QString
   return page.toUtf8();
 }
 
-QString PlanLanguage(const Content& content, const Language& language, const QString& artDir,
-                     QList<OutputFile>& files, QStringList& missing) {
+QString PlanLanguage(const Content& content, const Language& language, const QString& artDir, QList<OutputFile>& files,
+                     QStringList& missing) {
   const QString root = language.code + QLatin1Char('/');
   auto page = [&](const QString& relative, const QByteArray& bytes) { files.append({root + relative, bytes, {}}); };
   auto copy = [&](const QString& relative, const QStringList& candidates) {

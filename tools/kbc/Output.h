@@ -33,8 +33,8 @@ struct OutputFile {
 // pictures first, the knowledge base last. Pictures that `artDir` lacks are
 // listed in `missing` (by their name in the art folder). Returns an error
 // text, empty on success.
-QString PlanLanguage(const Content& content, const Language& language, const QString& artDir,
-                     QList<OutputFile>& files, QStringList& missing);
+QString PlanLanguage(const Content& content, const Language& language, const QString& artDir, QList<OutputFile>& files,
+                     QStringList& missing);
 
 // The files that earlier runs wrote into `outDir`, from its manifest.
 QStringList ReadManifest(const QString& outDir);

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QStringDecoder>
 #include <QSet>
 #include <map>
 #include <optional>
@@ -21,8 +20,7 @@ namespace kbtool {
 namespace {
 
 constexpr int kScenicPictures = 29;
-constexpr int kMaxPictureSide = 4096;        // the largest picture side that the windows show
-constexpr qint64 kMaxPageBytes = 256 * 1024;  // the largest page that the viewers show
+constexpr int kMaxPictureSide = 4096;  // the largest picture side that the windows show
 
 // The knowledge base as read back from its tables.
 struct Question {
@@ -234,7 +232,8 @@ class Checker {
   // some other number. No value at all is allowed only where it means 0.
   void values(const kb::Database& db, const QString& label, bool urgentTable) {
     QList<kb::SchemaColumn> columns(std::begin(kb::kSchemaColumns), std::end(kb::kSchemaColumns));
-    if (urgentTable) columns.append(QList<kb::SchemaColumn>(std::begin(kb::kUrgentSignColumns), std::end(kb::kUrgentSignColumns)));
+    if (urgentTable)
+      columns.append(QList<kb::SchemaColumn>(std::begin(kb::kUrgentSignColumns), std::end(kb::kUrgentSignColumns)));
     for (const kb::SchemaColumn& col : columns) {
       if (QLatin1String(col.type) != QLatin1String("INTEGER")) continue;
       const bool nullAllowed = QLatin1String(col.column) == QLatin1String("NoNextQuestionNo");
@@ -248,8 +247,8 @@ class Checker {
         if (type == QLatin1String("null"))
           report(where, QStringLiteral("%1 holds no value").arg(col.column));
         else
-          report(where, QStringLiteral("%1 holds %2, which is not a whole number")
-                            .arg(col.column, rs.text(3).left(40)));
+          report(where,
+                 QStringLiteral("%1 holds %2, which is not a whole number").arg(col.column, rs.text(3).left(40)));
       }
     }
   }
@@ -263,21 +262,23 @@ class Checker {
       int length;
     };
     static const Limit limits[] = {
-        {"Conditions", "Description", 40},  {"Questions", "TheQuestion", 150},
-        {"Remedies", "RemName", 40},        {"Remedies", "RemImage", 40},
-        {"Remedies", "CommonName", 100},    {"Remedies", "FullName", 100},
-        {"Remedies", "RemOrigin", 400},     {"RemedyConditionInfo", "Information", 2000},
-        {"UrgentSigns", "Level", 10},       {"UrgentSigns", "Advice", 1000},
+        {"Conditions", "Description", 40}, {"Questions", "TheQuestion", 150},
+        {"Remedies", "RemName", 40},       {"Remedies", "RemImage", 40},
+        {"Remedies", "CommonName", 100},   {"Remedies", "FullName", 100},
+        {"Remedies", "RemOrigin", 400},    {"RemedyConditionInfo", "Information", 2000},
+        {"UrgentSigns", "Level", 10},      {"UrgentSigns", "Advice", 1000},
     };
     for (const Limit& l : limits) {
       if (!urgentTable && QLatin1String(l.table) == QLatin1String(kb::kUrgentSignsTable)) continue;
-      kb::ResultSet rs = db.selectSql(
-          QStringLiteral("SELECT rowid, \"%2\" FROM \"%1\" ORDER BY rowid").arg(l.table, l.column));
+      kb::ResultSet rs =
+          db.selectSql(QStringLiteral("SELECT rowid, \"%2\" FROM \"%1\" ORDER BY rowid").arg(l.table, l.column));
       for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
         const QString text = rs.text(2);
         const QString where = label + QStringLiteral(": %1 row %2").arg(l.table).arg(rs.integer(1));
         if (text.size() > l.length)
-          report(where, QStringLiteral("%1 is %2 characters long; at most %3 fit").arg(l.column).arg(text.size()).arg(l.length));
+          report(
+              where,
+              QStringLiteral("%1 is %2 characters long; at most %3 fit").arg(l.column).arg(text.size()).arg(l.length));
         for (const QChar ch : text) {
           if ((ch.unicode() < 0x20 && ch != QLatin1Char('\n') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r')) ||
               ch.unicode() == 0x7f) {
@@ -623,17 +624,13 @@ class Checker {
       report(where, QStringLiteral("%1 is damaged: %2").arg(shown, m_pictureWarnings.first()));
   }
 
-  // A page is UTF-8 text of a size that the viewer lays out at once.
+  // A page is one that the viewers show (the same rule as theirs).
   void page(QFile& f, const QString& shown, const QString& where) {
-    if (f.size() > kMaxPageBytes) {
-      report(where, QStringLiteral("%1 is %2 bytes long; at most %3 are shown").arg(shown).arg(f.size()).arg(kMaxPageBytes));
-      return;
-    }
-    const QByteArray bytes = f.readAll();
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString text = decode(bytes);
-    if (decode.hasError() || bytes.contains('\0'))
-      report(where, QStringLiteral("%1 is not UTF-8 text").arg(shown));
+    const QString problem =
+        f.size() > kb::kMaxPageBytes
+            ? QStringLiteral("it is %1 bytes long; at most %2 are shown").arg(f.size()).arg(kb::kMaxPageBytes)
+            : kb::PageProblem(f.readAll());
+    if (!problem.isEmpty()) report(where, QStringLiteral("%1 is not shown: %2").arg(shown, problem));
   }
 
   static void CollectWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
@@ -706,7 +703,8 @@ int Check(const QString& path, QTextStream& out, const CheckOptions& options) {
     // its users' start-up fail with "Unable to locate database".
     for (const char* lang : {"de", "en", "tr"})
       if (!languages.contains(QLatin1String(lang)))
-        checker.report(QLatin1String(lang), QStringLiteral("the language folder %1 is missing").arg(QLatin1String(lang)));
+        checker.report(QLatin1String(lang),
+                       QStringLiteral("the language folder %1 is missing").arg(QLatin1String(lang)));
     // English is the reference when present: the other languages are translations of it.
     if (languages.removeOne(QStringLiteral("en"))) languages.prepend(QStringLiteral("en"));
     std::optional<Model> ref;

@@ -7,11 +7,13 @@
 #include "kb/Statements.h"
 
 #include <QDir>
+#include <QtNumeric>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <map>
 #include <memory>
 #include <set>
+#include <limits>
 
 namespace kbtool {
 namespace {
@@ -68,8 +70,12 @@ class Reach {
     if (!m_open.insert(q).second) return 0;
     const Question& question = it->second;
     const qint64 gain = question.urgent.isEmpty() && question.remedies.contains(m_remedy) ? question.weight : 0;
-    const qint64 best =
-        qMax(gain + from(question.branches.next), qMax(from(kb::NoTarget(question.branches)), from(q + 1)));
+    // Weights of a broken knowledge base may be huge: the sum saturates.
+    qint64 yes = 0;
+    const qint64 after = from(question.branches.next);
+    if (qAddOverflow(gain, after, &yes))
+      yes = gain > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    const qint64 best = qMax(yes, qMax(from(kb::NoTarget(question.branches)), from(q + 1)));
     m_open.erase(q);
     m_best[q] = best;
     return best;

@@ -81,7 +81,13 @@ bool Consult(const QString& assignment, bool further) {
   const QString answers = assignment.mid(eq + 1);
   for (int i = 0; i < answers.size(); ++i) {
     Module1::Step step = Module1::Step::ShowQuestion;
-    if (!Module1::AnswerLetter(answers[i], &step)) return false;
+    try {
+      if (!Module1::AnswerLetter(answers[i], &step)) return false;
+    } catch (const Module1::OutOfBounds& e) {
+      // The engine refused the answer and changed nothing.
+      std::fprintf(stderr, "pelmo-shot: answer %d of %s was refused: %s\n", i + 1, qPrintable(assignment), e.what());
+      return false;
+    }
     if (step == Module1::Step::QuestionsEnded) return i == answers.size() - 1;
   }
   return false;

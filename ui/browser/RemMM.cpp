@@ -41,7 +41,7 @@ QPlainTextEdit* TextArea(QWidget* parent, const QRect& geometry, const QString& 
 
 // A line field shows the beginning of a long text, not its end.
 void SetFieldText(QLineEdit* field, const QString& text) {
-  field->setText(text);
+  field->setText(ui::ShownText(text, ui::kMaxShownName));
   field->setCursorPosition(0);
 }
 
@@ -114,9 +114,9 @@ void RemMM::Open() {
   SetFieldText(TextField1, rs.text(QStringLiteral("Remname")));
   Canvas1->setAccessibleName(TextField1->text());
   HTMLViewer1->setAccessibleDescription(TextField1->text());
-  TextArea1->setPlainText(rs.text(QStringLiteral("CommonName")));
+  TextArea1->setPlainText(ui::ShownText(rs.text(QStringLiteral("CommonName"))));
   SetFieldText(TextField4, rs.text(QStringLiteral("FullName")));
-  TextArea2->setPlainText(rs.text(QStringLiteral("RemOrigin")));
+  TextArea2->setPlainText(ui::ShownText(rs.text(QStringLiteral("RemOrigin"))));
   Module1::RemImage = rs.text(QStringLiteral("RemImage"));
 
   // The image name names a plain file inside each folder; anything else counts as missing.

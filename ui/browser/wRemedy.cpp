@@ -163,7 +163,9 @@ void wRemedy::Open() {
     rs.MoveFirst();
     while (!rs.EOF_()) {
       const int row = AddRow();
-      for (int k = 1; k <= rs.columnCount(); ++k) SetCell(row, k - 1, rs.text(k));
+      // The number and the picture name are kept whole; the name is shown bounded.
+      for (int k = 1; k <= rs.columnCount(); ++k)
+        SetCell(row, k - 1, k == 3 ? ui::ShownText(rs.text(k), ui::kMaxShownName) : rs.text(k));
       rs.MoveNext();
     }
   }

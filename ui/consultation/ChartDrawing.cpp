@@ -1,5 +1,7 @@
 #include "ui/consultation/ChartDrawing.h"
 
+#include "ui/Presentation.h"
+
 #include "app/Catalogue.h"
 #include "engine/Module1.h"
 
@@ -169,7 +171,10 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
   g.SetColour(kBlack);
 
   const int lineH = g.TH();
-  const QString heading = g.Printing() ? title + QChar(13) + Catalogue::sChartHeader() : Catalogue::sChartHeader();
+  // Every text is laid out as shown: bounded, so that no text of the
+  // knowledge base can make drawing or printing the chart work without end.
+  const QString heading =
+      g.Printing() ? ShownText(title) + QChar(13) + Catalogue::sChartHeader() : Catalogue::sChartHeader();
   g.SetTextSize(16);
   g.SetBold(true);
   const int TH = g.TH();
@@ -208,7 +213,7 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
   if (B > 16 && lastRow >= 0) {
     auto allFit = [&] {
       for (qint64 k = 1; k <= lastColumn; ++k)
-        if (g.TextWidth(aQuestions(0, k)) > B - 8) return false;
+        if (g.TextWidth(ShownText(aQuestions(0, k))) > B - 8) return false;
       return true;
     };
     while (namePx > 10 && !allFit()) g.SetTextSize(--namePx);
@@ -222,7 +227,7 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
     for (qint64 r = 0; r <= 1 && r <= lastRow; ++r) {
       c.Top += r == 0 ? 80 : 50;
       for (qint64 k = 0; k <= lastColumn; ++k) {
-        const QString T = aQuestions(r, k);
+        const QString T = ShownText(aQuestions(r, k));
         if (k == 0) {
           c.Left = 16;
           c.Width = A;
@@ -261,7 +266,7 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
   bool firstOnPage = true;
   for (qint64 r = 2 + qMax<qint64>(0, skipRows); r <= lastRow; ++r) {
     c.Top += 50;
-    const QString question = lastColumn >= 0 ? aQuestions(r, 0) : QString();
+    const QString question = lastColumn >= 0 ? ShownText(aQuestions(r, 0)) : QString();
     // Question texts start at 16 and end where the first remedy column begins.
     const int questionWidth = A + B - 16;
     const int lines = qMax(1, g.Lines(question, questionWidth));
@@ -276,7 +281,7 @@ void DrawChart(QPainter& painter, const QSize& size, const QString& title, qint6
     }
     firstOnPage = false;
     for (qint64 k = 0; k <= lastColumn; ++k) {
-      const QString T = aQuestions(r, k);
+      const QString T = ShownText(aQuestions(r, k));
       if (k == 0) {
         c.Left = 16;
         c.Width = A;

@@ -97,9 +97,9 @@ void Information::Open() {
     const kb::ResultSet remedy = Module1::MyDB->select(kb::S15_InfoRemedy(Module1::InfoRem));  // statement 15
     remedyName = remedy.text(QStringLiteral("Remname"));
   }
-  TextArea1->setPlainText(text);
-  Label1->setText(Module1::selCondition);
-  Label2->setText(remedyName);
+  TextArea1->setPlainText(ui::ShownText(text));
+  Label1->setText(ui::ShownText(Module1::selCondition, ui::kMaxShownName));
+  Label2->setText(ui::ShownText(remedyName, ui::kMaxShownName));
   TextArea1->setAccessibleDescription(Module1::selCondition + QStringLiteral(": ") + remedyName);
   Label1->setCursorPosition(0);
   Label2->setCursorPosition(0);

@@ -115,7 +115,10 @@ void wAcute::Open() {
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
       QStringList cells;
       for (int c = 1; c <= rs.columnCount(); ++c) cells << rs.text(c);
-      Listbox1->addItem(cells.value(0));  // one column: the condition's Description
+      // One column: the condition's Description, shown bounded and chosen whole.
+      auto* item = new QListWidgetItem(ui::ShownText(cells.value(0), ui::kMaxShownName));
+      item->setData(Qt::UserRole, cells.value(0));
+      Listbox1->addItem(item);
     }
     const QString family = kb::ContentFile(QStringLiteral("Family.jpg"));
     if (!family.isEmpty()) oPic1 = ui::OpenPicture(family);
@@ -160,7 +163,7 @@ int wAcute::SelectedRow() const {
 void wAcute::Choose(bool viaContinue) {
   const int row = SelectedRow();
   if (row < 0) return;
-  Module1::ChooseCondition(Listbox1->item(row)->text());
+  Module1::ChooseCondition(Listbox1->item(row)->data(Qt::UserRole).toString());
   if (viaContinue) BevelButton2->repaint();
   // Both ways hide the list: a list left open beneath the disclaimer would, while the
   // main window shows it modally, keep the disclaimer from taking any input.

@@ -62,7 +62,7 @@ void wDisclaimer::Open() {
   Module1::CentreForm(this);
   Module1::SetFontBtn(BevelButton1);
   Module1::SetFontBtn(BevelButton2);
-  Label1->SetText(Module1::selCondition);
+  Label1->SetText(ui::ShownText(Module1::selCondition, ui::kMaxShownName));
   Canvas1->setAccessibleName(Module1::selCondition);
   HTMLViewer1->setAccessibleDescription(Module1::selCondition);
 

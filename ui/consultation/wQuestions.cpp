@@ -98,8 +98,8 @@ void wQuestions::Open() {
 }
 
 void wQuestions::Display() {
-  Label1->SetText(Module1::selCondition);
-  Question->setPlainText(Module1::CurrentQuestionText);
+  Label1->SetText(ui::ShownText(Module1::selCondition, ui::kMaxShownName));
+  Question->setPlainText(ui::ShownText(Module1::CurrentQuestionText));
   Question->setAccessibleDescription(Module1::selCondition);
   Question->setFocus();
 }

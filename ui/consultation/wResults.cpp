@@ -187,14 +187,14 @@ void wResults::Open() {
     }
     for (int slot = 0; slot < Module1::kLeading; ++slot) {
       if (Module1::BestRem[slot] == 0) break;
-      const QString name = RemedyName(Module1::BestRem[slot]);
+      const QString name = ui::ShownText(RemedyName(Module1::BestRem[slot]), ui::kMaxShownName);
       m_remedy[slot]->setText(name);
       // A screen reader hears the rank, the name and the mark of the best remedy.
       QString spoken = QStringLiteral("%1. %2").arg(slot + 1).arg(name);
       if (slot == 0 && Module1::Strongly) spoken += QStringLiteral(", ") + Catalogue::sStronglyIndicated();
       m_remedy[slot]->setAccessibleName(spoken);
       // Names the information a button opens, for the pointer and for screen readers.
-      const QString about = Module1::selCondition + QStringLiteral(": ") + name;
+      const QString about = ui::ShownText(Module1::selCondition, ui::kMaxShownName) + QStringLiteral(": ") + name;
       m_info[slot]->setToolTip(about);
       m_info[slot]->setAccessibleName(about);
     }
