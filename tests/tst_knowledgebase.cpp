@@ -55,6 +55,8 @@ class TestKnowledgeBase : public QObject {
   void getDatabaseNotADatabase_data();
   void getDatabaseNotADatabase();
   void getDatabaseOpensReadOnly();
+  void getDatabaseInAnyFolder_data();
+  void getDatabaseInAnyFolder();
   void remedyScoresSizedFromRemedies_data();
   void remedyScoresSizedFromRemedies();
   void languageForLocale_data();
@@ -258,6 +260,38 @@ void TestKnowledgeBase::getDatabaseNotADatabase() {
   QVERIFY(!MyDB);
   QCOMPARE(Digest(path), before);
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kDBName});
+  SetFrontend(nullptr);
+}
+
+void TestKnowledgeBase::getDatabaseInAnyFolder_data() {
+  // The file is opened by an address: characters that mean something in one
+  // are kept as they are in the folder's name.
+  QTest::addColumn<QString>("folder");
+  QTest::newRow("space") << "Program Files";
+  QTest::newRow("hash and question mark") << "a#b?c=d";
+  QTest::newRow("percent") << "100%20off";
+  QTest::newRow("letters beyond ASCII") << QStringLiteral("Pelmo Türkçe Übersicht");
+}
+
+void TestKnowledgeBase::getDatabaseInAnyFolder() {
+  QFETCH(QString, folder);
+  QTemporaryDir dir;
+  InitGlobals();
+  fixture::Recorder() = fixture::RecordingFrontend();
+  SetFrontend(&fixture::Recorder());
+  const QString resources = QDir(dir.path()).filePath(folder);
+  QVERIFY(QDir().mkpath(resources));
+  const QString error = fixture::WriteDatabase(QDir(resources).filePath(kDBName),
+                                               QString::fromUtf8(fixture::kSchema) + QString::fromUtf8(kSmallKb));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  kAppResFolder = QDir::toNativeSeparators(resources);
+  GetDatabase();
+  QVERIFY(fixture::Recorder().messages.isEmpty());
+  QVERIFY(MyDB);
+  QCOMPARE(MyDB->select(kb::S1_RemedyNumbers()).rowCount(), 3);
+  // Nothing appears beside it: no journal, no lock file.
+  QCOMPARE(QDir(resources).entryList(QDir::Files | QDir::Hidden), QStringList{kDBName});
+  MyDB.reset();
   SetFrontend(nullptr);
 }
 

@@ -1,9 +1,8 @@
 #include "ui/consultation/ChartDrawing.h"
 
-#include "ui/Presentation.h"
-
 #include "app/Catalogue.h"
 #include "engine/Module1.h"
+#include "ui/Presentation.h"
 
 #include <QFontMetrics>
 #include <QPainter>
