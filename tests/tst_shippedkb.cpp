@@ -132,9 +132,12 @@ const Wording kForbidden[] = {
     {"tr", R"(etkilidir)"},
     {"tr", R"(etki eder)"},
     {"tr", R"((?<!seçmenize )yardımcı olur)"},
-    // Turkish names the remedy Aconite in running text, and the program "Bu program".
-    {"tr", R"(Aconitum(?! napellus))"},
+    // The program is "this program" in every language, and Turkish names the
+    // remedy Aconite in running text.
+    {"en", R"(\bThis advisor\b)"},
+    {"de", R"(\b(?:Dieser|diesem) Ratgeber\b)"},
     {"tr", R"(Bu (?:rehber|yazılım))"},
+    {"tr", R"(Aconitum(?! napellus))"},
 };
 
 // The forbidden phrase that `text` contains in language `lang`, or nothing.
@@ -290,6 +293,7 @@ void TestShippedKb::wordingRulesTellClaimsFromAdvice_data() {
       {"en", "Aconite acts quickly in the first hours.", true},
       {"en", "Give a dose while you wait for the remedy to act.", true},
       {"en", "Arnica cures bruises.", true},
+      {"en", "This advisor helps you choose a remedy.", true},
       {"en", "Get medical help at once for difficult breathing.", false},
       {"en", "This program helps you choose a homeopathic remedy.", false},
       {"en", "Rabies can be prevented by vaccination but not cured once it starts.", false},
@@ -299,6 +303,7 @@ void TestShippedKb::wordingRulesTellClaimsFromAdvice_data() {
       {"de", "Aconitum wirkt schnell in den ersten Stunden.", true},
       {"de", "Sepia ist ein tief wirkendes Mittel.", true},
       {"de", "Calendula heilt die Wunde.", true},
+      {"de", "Mit diesem Ratgeber können Sie ein Mittel wählen.", true},
       {"de", "Holen Sie sofort ärztliche Hilfe bei Atemnot.", false},
       {"de", "Heilt die Wunde nur langsam?", false},
       {"de", "Rufen Sie den Notruf, wenn das Baby sehr krank wirkt.", false},
