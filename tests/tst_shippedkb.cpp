@@ -1,6 +1,6 @@
 // The knowledge base that the build ships: the checker finds nothing wrong,
-// and every path of Yes and No answers through every condition comes to an
-// end in the engine itself.
+// every path of Yes and No answers through every condition comes to an end in
+// the engine itself, and no text claims what a remedy does.
 
 #include "engine/Consultation.h"
 #include "engine/Module1.h"
@@ -103,6 +103,60 @@ void Open(const QString& folder, const QString& condition) {
   OpenQuestions();
 }
 
+
+// Wording that the shipped texts never use, by language: above all a claim of
+// a remedy's effect (a remedy "is traditionally used for", never "helps" or
+// "heals"). Advice to get medical help, and the program helping the reader to
+// choose, are not claims and must pass.
+struct Wording {
+  const char* lang;
+  const char* pattern;
+};
+const Wording kForbidden[] = {
+    {"en", R"(\bhelps\b(?! you\b))"},
+    {"en", R"(\bcures?\b)"},
+    {"en", R"(\bheals\s+(?:the|a|an|it|them|wounds?|cuts?|burns?|bones?|fractures?)\b)"},
+    {"en", R"(\bworks\b)"},
+    {"en", R"(\blimits\b)"},
+    {"en", R"(\bkeeps?\b[^.]{0,30}\bclean\b)"},
+    {"en", R"(\bwhile you wait for the remedy\b)"},
+    {"en", R"(\bacts\s+(?:quickly|fast|deeply|on)\b)"},
+    {"de", R"(\bhilft\b)"},
+    {"de", R"(\bheilt\s+(?:die|den|das|dem|es|sie|ihn|Wunden|Verbrennungen|Knochen|Brüche)\b)"},
+    {"de", R"(\b(?:wirkt|wirken|wirkende[snm]?)\s+(?:schnell|rasch|sofort|tief|auf|gut|sicher|zuverlässig)\b)"},
+    {"de", R"(\btief\s*wirk)"},
+    {"de", R"(\b(?:Mittel|es)\s+wirkt\b)"},
+    {"tr", R"(işe yar)"},
+    {"tr", R"(iyileştirir)"},
+    {"tr", R"(tedavi eder)"},
+    {"tr", R"(etkilidir)"},
+    {"tr", R"(etki eder)"},
+    {"tr", R"((?<!seçmenize )yardımcı olur)"},
+    // The program is "this program" in every language, and Turkish names the
+    // remedy Aconite in running text.
+    {"en", R"(\bThis advisor\b)"},
+    {"de", R"(\b(?:Dieser|diesem) Ratgeber\b)"},
+    {"tr", R"(Bu (?:rehber|yazılım))"},
+    {"tr", R"(Aconitum(?! napellus))"},
+};
+
+// The forbidden phrase that `text` contains in language `lang`, or nothing.
+QString ForbiddenIn(const QString& lang, const QString& text) {
+  for (const Wording& w : kForbidden) {
+    if (lang != QLatin1String(w.lang)) continue;
+    static QHash<QString, QRegularExpression> compiled;
+    const QString key = QString::fromUtf8(w.pattern);
+    auto it = compiled.find(key);
+    if (it == compiled.end())
+      it = compiled.insert(key, QRegularExpression(key, QRegularExpression::UseUnicodePropertiesOption));
+    const QRegularExpressionMatch m = it->match(text);
+    if (m.hasMatch()) {
+      const qsizetype from = qMax<qsizetype>(0, m.capturedStart() - 40);
+      return QStringLiteral("\"%1\" in \"...%2...\"").arg(m.captured(), text.mid(from, m.capturedLength() + 80));
+    }
+  }
+  return {};
+}
 }  // namespace
 
 class TestShippedKb : public QObject {
@@ -112,6 +166,9 @@ class TestShippedKb : public QObject {
   void everyPathEnds_data();
   void everyPathEnds();
   void sameOutcomeInEveryLanguage();
+  void wordingRulesTellClaimsFromAdvice_data();
+  void wordingRulesTellClaimsFromAdvice();
+  void noForbiddenWordingInShippedTexts();
   void cleanup();
 };
 
@@ -221,6 +278,88 @@ void TestShippedKb::sameOutcomeInEveryLanguage() {
       }
     }
   }
+}
+
+void TestShippedKb::wordingRulesTellClaimsFromAdvice_data() {
+  QTest::addColumn<QString>("lang");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("forbidden");
+  const struct {
+    const char *lang, *text;
+    bool forbidden;
+  } rows[] = {
+      {"en", "In acute use it also helps colds that linger.", true},
+      {"en", "Calendula heals wounds and keeps them clean.", true},
+      {"en", "Aconite acts quickly in the first hours.", true},
+      {"en", "Give a dose while you wait for the remedy to act.", true},
+      {"en", "Arnica cures bruises.", true},
+      {"en", "This advisor helps you choose a remedy.", true},
+      {"en", "Get medical help at once for difficult breathing.", false},
+      {"en", "This program helps you choose a homeopathic remedy.", false},
+      {"en", "Rabies can be prevented by vaccination but not cured once it starts.", false},
+      {"en", "Use twice a day until the wound heals, then stop.", false},
+      {"en", "Calendula is traditionally used on cuts while they heal.", false},
+      {"de", "Im Alltag hilft es bei Verdauungsbeschwerden.", true},
+      {"de", "Aconitum wirkt schnell in den ersten Stunden.", true},
+      {"de", "Sepia ist ein tief wirkendes Mittel.", true},
+      {"de", "Calendula heilt die Wunde.", true},
+      {"de", "Mit diesem Ratgeber können Sie ein Mittel wählen.", true},
+      {"de", "Holen Sie sofort ärztliche Hilfe bei Atemnot.", false},
+      {"de", "Heilt die Wunde nur langsam?", false},
+      {"de", "Rufen Sie den Notruf, wenn das Baby sehr krank wirkt.", false},
+      {"de", "Es wird traditionell angewendet bei Blähungen.", false},
+      {"tr", "Aconite en çok ilk 24 saatte işe yarar.", true},
+      {"tr", "Calendula yaraları iyileştirir.", true},
+      {"tr", "Arnica morlukları tedavi eder.", true},
+      {"tr", "Krupta önce Aconitum kullanılır.", true},
+      {"tr", "Bu rehber bir remedi seçmenize yardımcı olur.", true},
+      {"tr", "Nefes almada güçlük varsa hemen tıbbi yardım alın.", false},
+      {"tr", "Bu program, bir remedi seçmenize yardımcı olur.", false},
+      {"tr", "Aconite (Aconitum napellus) geleneksel olarak ani başlangıçta kullanılır.", false},
+  };
+  for (const auto& r : rows)
+    QTest::addRow("%s: %s", r.lang, r.text) << QString::fromUtf8(r.lang) << QString::fromUtf8(r.text) << r.forbidden;
+}
+
+void TestShippedKb::wordingRulesTellClaimsFromAdvice() {
+  QFETCH(QString, lang);
+  QFETCH(QString, text);
+  QFETCH(bool, forbidden);
+  QCOMPARE(!ForbiddenIn(lang, text).isEmpty(), forbidden);
+}
+
+// Every page and every text of the knowledge base, as the build ships them.
+void TestShippedKb::noForbiddenWordingInShippedTexts() {
+  if (Languages().isEmpty()) QSKIP("no shipped knowledge base in this build");
+  QStringList found;
+  for (const QString& lang : Languages()) {
+    const QString folder = tools::kShippedResources + '/' + lang;
+    QDirIterator pages(folder, {"*.htm", "*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    int pageCount = 0;
+    while (pages.hasNext()) {
+      const QString path = pages.next();
+      QFile file(path);
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+      ++pageCount;
+      const QString hit = ForbiddenIn(lang, QString::fromUtf8(file.readAll()));
+      if (!hit.isEmpty()) found << QDir(tools::kShippedResources).relativeFilePath(path) + ": " + hit;
+    }
+    QVERIFY2(pageCount > 0, qPrintable(lang + ": no pages"));
+    const auto db = kb::Database::open(folder + "/Pelmodata.rsd");
+    QVERIFY(db);
+    for (kb::ResultSet tables = db->selectSql("SELECT name FROM sqlite_master WHERE type = 'table'");
+         !tables.EOF_(); tables.MoveNext()) {
+      const QString table = tables.text(1);
+      kb::ResultSet rows = db->selectSql(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+      for (; !rows.EOF_(); rows.MoveNext())
+        for (int c = 1; c <= rows.columnCount(); ++c) {
+          const QString hit = ForbiddenIn(lang, rows.text(c));
+          if (!hit.isEmpty())
+            found << QStringLiteral("%1/Pelmodata.rsd, %2.%3: %4").arg(lang, table, rows.columnNames()[c - 1], hit);
+        }
+    }
+  }
+  QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 void TestShippedKb::cleanup() {
