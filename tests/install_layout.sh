@@ -47,6 +47,6 @@ for lang in en de tr; do
 done
 "$root/bin/pelmo" --version | grep -qx "Pelmo 2.1.0" || fail "pelmo --version"
 # The installed tools work on the installed knowledge bases.
-"$root/bin/pelmo-kb" check --allow-missing-urgent "$root/share/pelmo/Resources" >/dev/null ||
+"$root/bin/pelmo-kb" check "$root/share/pelmo/Resources" >/dev/null ||
   fail "the installed knowledge bases do not pass check"
 echo "install layout: OK"
