@@ -10,7 +10,7 @@
 class Pelmo_v2 : public QApplication, public Catalogue {
   Q_OBJECT
  public:
-  static constexpr const char* kVersion = "2.1.0";
+  static constexpr const char* kVersion = PELMO_VERSION;  // the project's version, "2.1.0"
 
   Pelmo_v2(int& argc, char** argv);
 

@@ -22,8 +22,14 @@ QString LanguageForLocale(const QString& localeName) {
 
 QString ResourceFolderFor(const QString& executableDir, const QString& language) {
   QDir dir(executableDir);
-  const QString parent = QFileInfo(dir.absolutePath()).dir().absolutePath();
-  return QDir::toNativeSeparators(QDir(parent).filePath(QStringLiteral("Resources/") + language));
+  const QDir parent(QFileInfo(dir.absolutePath()).dir().absolutePath());
+  // "Resources" beside the executable's folder (a build tree, a portable copy) comes first;
+  // an installed program keeps it in <prefix>/share/pelmo/Resources. When neither exists
+  // the first place is named, so that the missing-folder message shows where it was sought.
+  QString resources = parent.filePath(QStringLiteral("Resources"));
+  const QString installed = parent.filePath(QStringLiteral("share/pelmo/Resources"));
+  if (!QFileInfo(resources).isDir() && QFileInfo(installed).isDir()) resources = installed;
+  return QDir::toNativeSeparators(QDir(resources).filePath(language));
 }
 
 QString ExecutableDir() {

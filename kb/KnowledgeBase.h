@@ -13,8 +13,9 @@ namespace kb {
 // first two characters are those codes, "en" for any other.
 QString LanguageForLocale(const QString& localeName);
 
-// The resource folder for a language, found from the executable's folder:
-// its parent, then "Resources", then the language.
+// The resource folder for a language, found from the executable's folder: its parent,
+// then "Resources" (or, when that does not exist, the installed "share/pelmo/Resources"),
+// then the language.
 QString ResourceFolderFor(const QString& executableDir, const QString& language);
 
 // The folder that holds the running executable.

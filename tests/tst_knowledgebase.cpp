@@ -61,6 +61,7 @@ class TestKnowledgeBase : public QObject {
   void remedyScoresSizedFromRemedies();
   void languageForLocale_data();
   void languageForLocale();
+  void resourceFolderBesideExecutableFolder_data();
   void resourceFolderBesideExecutableFolder();
   void contentFiles_data();
   void contentFiles();
@@ -358,11 +359,40 @@ void TestKnowledgeBase::languageForLocale() {
   QCOMPARE(kb::LanguageForLocale(locale), language);
 }
 
+void TestKnowledgeBase::resourceFolderBesideExecutableFolder_data() {
+  QTest::addColumn<QStringList>("folders");  // made under a temporary <root>
+  QTest::addColumn<QString>("exeDir");       // relative to <root>
+  QTest::addColumn<QString>("expected");     // relative to <root>
+  QTest::newRow("build tree or portable copy") << QStringList{"bin", "Resources/de"} << "bin"
+                                               << "Resources/de";
+  QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/pelmo/Resources/de"} << "usr/bin"
+                             << "usr/share/pelmo/Resources/de";
+  QTest::newRow("both: the folder beside wins") << QStringList{"bin", "Resources/en", "share/pelmo/Resources/de"}
+                                                << "bin/"
+                                                << "Resources/de";
+  QTest::newRow("neither: the first place is named") << QStringList{"opt/pelmo/bin"} << "opt/pelmo/bin"
+                                                     << "opt/pelmo/Resources/de";
+  QTest::newRow("a file named Resources is no folder")
+      << QStringList{"bin", "share/pelmo/Resources/de", "file:Resources"} << "bin"
+      << "share/pelmo/Resources/de";
+}
+
 void TestKnowledgeBase::resourceFolderBesideExecutableFolder() {
-  QCOMPARE(QDir::fromNativeSeparators(kb::ResourceFolderFor(QStringLiteral("/opt/pelmo/bin"), QStringLiteral("de"))),
-           QStringLiteral("/opt/pelmo/Resources/de"));
-  QCOMPARE(QDir::fromNativeSeparators(kb::ResourceFolderFor(QStringLiteral("/opt/pelmo/bin/"), QStringLiteral("en"))),
-           QStringLiteral("/opt/pelmo/Resources/en"));
+  QFETCH(QStringList, folders);
+  QFETCH(QString, exeDir);
+  QFETCH(QString, expected);
+  QTemporaryDir root;
+  QVERIFY(root.isValid());
+  for (const QString& f : folders) {
+    if (f.startsWith(QLatin1String("file:"))) {
+      QFile file(root.filePath(f.mid(5)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+      QVERIFY(QDir(root.path()).mkpath(f));
+    }
+  }
+  QCOMPARE(QDir::fromNativeSeparators(kb::ResourceFolderFor(root.filePath(exeDir), QStringLiteral("de"))),
+           root.filePath(expected));
 }
 
 void TestKnowledgeBase::contentFiles_data() {

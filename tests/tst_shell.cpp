@@ -10,6 +10,7 @@
 #include "ui/Window1.h"
 
 #include <QBuffer>
+#include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -380,6 +381,18 @@ void TestShell::startup() {
   // The application object carries the version and the catalogue.
   QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.1.0"));
   QCOMPARE(Pelmo_v2::sClose(), QStringLiteral("Close"));
+  // Window managers match the windows to the desktop entry, and every window shows the
+  // application icon (the splash as the first, the main window after it).
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("net.pelmo_advisor.Pelmo"));
+  const QIcon icon = QApplication::windowIcon();
+  QVERIFY(!icon.isNull());
+  const QImage shown = icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage drawn = Pictures::AppIcon()->toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QCOMPARE(shown.size(), QSize(64, 64));
+  for (const QPoint& at : {QPoint(32, 8), QPoint(8, 32), QPoint(32, 32), QPoint(1, 1)})
+    QVERIFY2(uitest::Near(shown.pixelColor(at), drawn.pixelColor(at)) && shown.pixelColor(at).alpha() == drawn.pixelColor(at).alpha(),
+             qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+  QCOMPARE(splash->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 PELMO_UI_TEST_MAIN(TestShell)

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   libbenchmark-dev
   poppler-utils
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -78,5 +78,6 @@ PELMO_PICTURE(Red, "Red.jpg")
 PELMO_PICTURE(Blue, "Blue.jpg")
 PELMO_PICTURE(Grey, "Grey.jpg")
 PELMO_PICTURE(mearth, "m.earth.png")
+PELMO_PICTURE(AppIcon, "AppIcon.png")
 
 }  // namespace Pictures

@@ -55,5 +55,6 @@ const QPixmap* Red();                  // "Red.jpg"
 const QPixmap* Blue();                 // "Blue.jpg"
 const QPixmap* Grey();                 // "Grey.jpg"
 const QPixmap* mearth();               // "m.earth.png", the splash picture (322 × 251)
+const QPixmap* AppIcon();              // "AppIcon.png", the application icon (128 × 128)
 
 }  // namespace Pictures

@@ -2,6 +2,7 @@
 // picture, rank badges) into a folder. The build runs it and embeds the result.
 //
 //   appicons OUTPUT-FOLDER
+//   appicons --theme FOLDER ICON-ID    the application icon as hicolor theme PNGs
 //
 // Every picture is drawn at twice its size in device-independent pixels, so that it stays
 // sharp on high-density screens (the application gives the pictures a pixel ratio of 2).
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -231,19 +233,16 @@ void Sprig(QPainter& p, const QColor& colour, const QColor& vein) {
   p.restore();
 }
 
-void Logo() {
-  // 153 × 123: the brand medallion over the word "Pelmo".
-  QImage img = Canvas(153, 123);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  const QPointF c(img.width() / 2.0, 80);
-  const double r = 66;
-  // Medallion in the brand teal with a soft ring.
+// The brand medallion with the sprig, centred on `c` with radius `r` (r = 66 is the
+// logo's own size; the sprig is scaled with it).
+void BrandMedallion(QPainter& p, const QPointF& c, double r, bool shadow) {
+  p.save();
   p.setPen(Qt::NoPen);
-  for (int i = 5; i >= 1; --i) {
-    p.setBrush(QColor(0, 0, 0, 8));
-    p.drawEllipse(QPointF(c.x(), c.y() + 4), r + i * 1.2, r + i * 1.2);
+  if (shadow) {
+    for (int i = 5; i >= 1; --i) {
+      p.setBrush(QColor(0, 0, 0, 8));
+      p.drawEllipse(QPointF(c.x(), c.y() + r * 0.06), r + i * r / 55, r + i * r / 55);
+    }
   }
   QRadialGradient body(c.x() - r * 0.3, c.y() - r * 0.4, r * 1.6);
   body.setColorAt(0.0, kTealLight);
@@ -251,14 +250,22 @@ void Logo() {
   body.setColorAt(1.0, kTealDark);
   p.setBrush(body);
   p.drawEllipse(c, r, r);
-  p.setPen(QPen(QColor(255, 255, 255, 150), 3));
+  p.setPen(QPen(QColor(255, 255, 255, 150), std::max(1.0, r * 3 / 66)));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(c, r - 7, r - 7);
-  p.save();
-  p.translate(c.x() + 2, c.y() + 4);
-  p.scale(1.02, 1.02);
+  p.drawEllipse(c, r - r * 7 / 66, r - r * 7 / 66);
+  p.translate(c.x() + r * 2 / 66, c.y() + r * 4 / 66);
+  p.scale(1.02 * r / 66, 1.02 * r / 66);
   Sprig(p, Qt::white, kTeal);
   p.restore();
+}
+
+void Logo() {
+  // 153 × 123: the brand medallion over the word "Pelmo".
+  QImage img = Canvas(153, 123);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  BrandMedallion(p, QPointF(img.width() / 2.0, 80), 66, /*shadow=*/true);
   // The word mark.
   QFont f = Font(50, QFont::Bold);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
@@ -419,11 +426,43 @@ void StronglySmall() {
 
 }  // namespace
 
+// The application icon: the brand medallion filling a square of `side` pixels, without
+// the word mark, which would not read at menu sizes.
+QImage AppIcon(int side) {
+  QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double r = side * (side <= 24 ? 0.49 : 0.46);
+  BrandMedallion(p, QPointF(side / 2.0, side / 2.0), r, /*shadow=*/side >= 48);
+  p.end();
+  return img;
+}
+
+void AppIcons() {
+  Save(AppIcon(256), QStringLiteral("AppIcon.png"));
+}
+
+// The icon theme's files for the desktop: hicolor/<n>x<n>/apps/<id>.png.
+int ThemeIcons(const QString& folder, const QString& id) {
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(side);
+    if (!QDir().mkpath(dir) || !AppIcon(side).save(dir + QLatin1Char('/') + id + QStringLiteral(".png"), "PNG")) {
+      std::fprintf(stderr, "appicons: cannot write the %dx%d icon in %s\n", side, side, qPrintable(dir));
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  if (argc == 4 && QByteArray(argv[1]) == "--theme") {
+    return ThemeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: appicons OUTPUT-FOLDER\n");
+    std::fprintf(stderr, "usage: appicons OUTPUT-FOLDER\n       appicons --theme FOLDER ICON-ID\n");
     return 2;
   }
   g_out = QString::fromLocal8Bit(argv[1]);
@@ -436,5 +475,6 @@ int main(int argc, char** argv) {
   SplashPicture();
   Badges();
   StronglySmall();
+  AppIcons();
   return g_failures == 0 ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include "tools/kbc/Content.h"
 #include "tools/kbc/Output.h"
 
+#include "app/CommandLine.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,11 +25,10 @@ int main(int argc, char** argv) {
   QCommandLineParser args;
   args.setApplicationDescription(
       QStringLiteral("Compiles the knowledge-base sources into Resources/<lang>/ for every complete language."));
-  args.addHelpOption();
   args.addOption({QStringLiteral("art"), QStringLiteral("Folder of the generated pictures."), QStringLiteral("dir")});
   args.addPositionalArgument(QStringLiteral("content"), QStringLiteral("The sources (content/)."));
   args.addPositionalArgument(QStringLiteral("resources"), QStringLiteral("The Resources folder to write."));
-  args.process(app);
+  if (const int done = app::ParseCommandLine(args, QStringLiteral("pelmo-kbc"), app.arguments()); done >= 0) return done;
   if (args.positionalArguments().size() != 2) args.showHelp(2);
   const QString contentDir = args.positionalArguments().at(0);
   const QString outDir = args.positionalArguments().at(1);

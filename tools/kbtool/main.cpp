@@ -5,6 +5,8 @@
 #include "tools/kbtool/Report.h"
 #include "tools/kbtool/Simulate.h"
 
+#include "app/CommandLine.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -22,7 +24,6 @@ int main(int argc, char** argv) {
       "pelmo-kb report KB-OR-FOLDER\n"
       "    A balance report for authors: each remedy's highest reachable score and keynote questions per\n"
       "    condition, and what to look at (weak remedies, bundled questions, urgent signs with links)."));
-  args.addHelpOption();
   args.addPositionalArgument(QStringLiteral("command"), QStringLiteral("check, simulate or report"));
   args.addPositionalArgument(QStringLiteral("kb"), QStringLiteral("Knowledge base or folder"));
   args.addOption(
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   args.addOption({QStringLiteral("json"), QStringLiteral("Print the outcome as one JSON object (simulate).")});
   args.addOption(
       {QStringLiteral("allow-missing-urgent"), QStringLiteral("Let conditions without an urgent sign pass (check).")});
-  args.process(app);
+  if (const int done = app::ParseCommandLine(args, QStringLiteral("pelmo-kb"), app.arguments()); done >= 0) return done;
 
   const QStringList positional = args.positionalArguments();
   const QString command = positional.value(0);
