@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QtTest/qtestspontaneevent.h>
 #include <stdexcept>
 
 using Module1::DialogButton;
@@ -759,9 +760,22 @@ void TestConsultation::disclaimerButtons() {
   QCOMPARE(Module1::SelConditions, QString());
   Module1::ChooseCondition(QStringLiteral("Flu"));
   QCOMPARE(Module1::SelConditions, QStringLiteral("Flu"));
-  // The close box only closes it.
+  // Closed by the program it only closes.
   Windows::Show<wDisclaimer>().close();
   QVERIFY(!Windows::Existing<wDisclaimer>());
+  QCOMPARE(g_shown.size(), size_t(1));
+  QCOMPARE(Module1::SelConditions, QStringLiteral("Flu"));
+  // Its close box (a close from the window system) turns the choice down, as Previous does.
+  {
+    wDisclaimer& w = Windows::Show<wDisclaimer>();
+    QCloseEvent byWindowSystem;
+    QSpontaneKeyEvent::setSpontaneous(&byWindowSystem);
+    QCoreApplication::instance()->notify(&w, &byWindowSystem);  // sendEvent would clear the flag
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QVERIFY(!Windows::Existing<wDisclaimer>());
+  QCOMPARE(Module1::selCondition, QString());
+  QCOMPARE(Module1::SelConditions, QString());
   QCOMPARE(g_shown.size(), size_t(1));
 }
 

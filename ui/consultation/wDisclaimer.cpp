@@ -8,6 +8,8 @@
 #include "ui/Presentation.h"
 #include "ui/HtmlViewer.h"
 
+#include <QCloseEvent>
+
 #include <QPainter>
 
 PELMO_REGISTER_WINDOW(Module1::WindowId::wDisclaimer, wDisclaimer)
@@ -80,4 +82,13 @@ void wDisclaimer::Open() {
     HTMLViewer1->setVisible(true);
     HTMLViewer1->repaint();
   }
+}
+
+// The user closing the disclaimer (its close box) turns the choice down, as Previous does,
+// so that the next choice does not run on from this name. Closing it from the program
+// (Continue, Previous) keeps what those actions decided.
+void wDisclaimer::closeEvent(QCloseEvent* event) {
+  const bool byUser = event->spontaneous();
+  ui::Window::closeEvent(event);
+  if (byUser && event->isAccepted()) Module1::TakeBackCondition();
 }

@@ -26,4 +26,5 @@ class wDisclaimer : public ui::Window {
  protected:
   void CreateControls() override;
   void Open() override;
+  void closeEvent(QCloseEvent* event) override;
 };
