@@ -45,7 +45,25 @@ void ResultSet::SortByText(int position, const QCollator& collator) {
 }
 
 Database::~Database() {
+  for (const Prepared& p : std::as_const(m_prepared)) sqlite3_finalize(p.statement);
   if (m_db) sqlite3_close(m_db);
+}
+
+const Database::Prepared& Database::prepared(const QString& sql) const {
+  auto it = m_prepared.find(sql);
+  if (it != m_prepared.end()) return *it;
+  Prepared p;
+  const QByteArray utf8 = sql.toUtf8();
+  if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                         &p.statement, nullptr) != SQLITE_OK) {
+    p.error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_finalize(p.statement);
+    p.statement = nullptr;
+  } else {
+    const int columns = sqlite3_column_count(p.statement);
+    for (int c = 0; c < columns; ++c) p.names << QString::fromUtf8(sqlite3_column_name(p.statement, c));
+  }
+  return *m_prepared.insert(sql, p);
 }
 
 std::shared_ptr<Database> Database::open(const QString& path, QString* error) {
@@ -87,13 +105,20 @@ QString Database::schemaProblem() const {
 
 ResultSet Database::select(const Statement& statement) const {
   ResultSet rs;
-  sqlite3_stmt* stmt = nullptr;
-  const QByteArray sql = statement.sql.toUtf8();
-  if (sqlite3_prepare_v2(m_db, sql.constData(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-    rs.m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
-    sqlite3_finalize(stmt);
+  const Prepared& p = prepared(statement.sql);
+  if (!p.statement) {
+    rs.m_error = p.error;
     return rs;
   }
+  sqlite3_stmt* stmt = p.statement;
+  // Leaves the kept statement ready for its next run, whatever happens here.
+  struct Reset {
+    sqlite3_stmt* s;
+    ~Reset() {
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+    }
+  } reset{stmt};
   int index = 1;
   for (const Value& v : statement.params) {
     int rc;
@@ -105,13 +130,12 @@ ResultSet Database::select(const Statement& statement) const {
     }
     if (rc != SQLITE_OK) {
       rs.m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
-      sqlite3_finalize(stmt);
       return rs;
     }
     ++index;
   }
-  const int columns = sqlite3_column_count(stmt);
-  for (int c = 0; c < columns; ++c) rs.m_names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+  rs.m_names = p.names;
+  const int columns = static_cast<int>(p.names.size());
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     std::vector<ResultSet::Cell> row(static_cast<size_t>(columns));
@@ -129,7 +153,6 @@ ResultSet Database::select(const Statement& statement) const {
   } else {
     rs.m_ok = true;
   }
-  sqlite3_finalize(stmt);
   return rs;
 }
 
