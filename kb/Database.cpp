@@ -39,9 +39,23 @@ void ResultSet::SortByText(int position, const QCollator& collator) {
   m_pos = 0;
   if (position < 1 || position > columnCount()) return;
   const size_t c = static_cast<size_t>(position - 1);
-  std::stable_sort(m_rows.begin(), m_rows.end(), [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
-    return collator.compare(a[c].text, b[c].text) < 0;
+  // Each text's collation key once, then a stable sort on the keys: the order
+  // of comparing the texts pair by pair, in far less time for long lists. The
+  // collator puts an empty text before every other, which the keys alone might not.
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(m_rows.size());
+  for (const std::vector<Cell>& row : m_rows) keys.push_back(collator.sortKey(row[c].text));
+  std::vector<size_t> order(m_rows.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const bool ea = m_rows[a][c].text.isEmpty(), eb = m_rows[b][c].text.isEmpty();
+    if (ea != eb) return ea;
+    return keys[a].compare(keys[b]) < 0;
   });
+  std::vector<std::vector<Cell>> sorted;
+  sorted.reserve(m_rows.size());
+  for (const size_t i : order) sorted.push_back(std::move(m_rows[i]));
+  m_rows = std::move(sorted);
 }
 
 Database::~Database() {

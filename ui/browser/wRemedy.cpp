@@ -78,18 +78,6 @@ QString wRemedy::Cell(int row, int column) const {
   return item ? item->data(kCellRoles[column]).toString() : QString();
 }
 
-int wRemedy::AddRow() {
-  auto* item = new QListWidgetItem;
-  for (int role : kCellRoles) item->setData(role, QString());
-  Listbox1->addItem(item);
-  return Listbox1->count() - 1;
-}
-
-void wRemedy::SetCell(int row, int column, const QString& text) {
-  if (column < 0 || column >= kColumns) return;
-  if (QListWidgetItem* item = Listbox1->item(row)) item->setData(kCellRoles[column], text);
-}
-
 void wRemedy::CreateControls() {
   SetTitle(Catalogue::sRemedies());
   SetDesignSize(512, 520);
@@ -160,12 +148,15 @@ void wRemedy::Open() {
     // Alphabetical as the language orders it (Ä, Ö, Ü, Ç, İ, Ş among their letters).
     rs.SortByText(3, Module1::NameCollator());
     Listbox1->clear();
-    rs.MoveFirst();
-    while (!rs.EOF_()) {
-      const int row = AddRow();
-      for (int k = 1; k <= rs.columnCount(); ++k) SetCell(row, k - 1, rs.text(k));
-      rs.MoveNext();
+    // One pass over thousands of rows: each row's cells are written before it
+    // joins the list, and the list lays itself out and paints once at the end.
+    Listbox1->setUpdatesEnabled(false);
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+      auto* item = new QListWidgetItem;
+      for (int k = 0; k < kColumns; ++k) item->setData(kCellRoles[k], k < rs.columnCount() ? rs.text(k + 1) : QString());
+      Listbox1->addItem(item);
     }
+    Listbox1->setUpdatesEnabled(true);
   }
 
   PictureNumber = DrawPictureNumber();

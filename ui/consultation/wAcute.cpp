@@ -112,11 +112,9 @@ void wAcute::Open() {
     // Alphabetical as the language orders it (Ä, Ö, Ü, Ç, İ, Ş among their letters).
     rs.SortByText(1, Module1::NameCollator());
     Listbox1->clear();
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-      QStringList cells;
-      for (int c = 1; c <= rs.columnCount(); ++c) cells << rs.text(c);
-      Listbox1->addItem(cells.value(0));  // one column: the condition's Description
-    }
+    QStringList names;  // one column: the condition's Description
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) names << rs.text(1);
+    Listbox1->addItems(names);  // all rows at once, laid out once
     const QString family = kb::ContentFile(QStringLiteral("Family.jpg"));
     if (!family.isEmpty()) oPic1 = ui::OpenPicture(family);
   }
