@@ -171,6 +171,8 @@ class TestScale : public QObject {
   void chartSameAsFromAllLinks_data();
   void chartSameAsFromAllLinks();
   void sameOutcomeWithoutIndexes();
+  void listOrderByKeysSameAsPairwise_data();
+  void listOrderByKeysSameAsPairwise();
 };
 
 void TestScale::generatedPassesCheck_data() {
@@ -306,6 +308,49 @@ void TestScale::sameOutcomeWithoutIndexes() {
     }
     QCOMPARE(outcomes[1], outcomes[0]);
   }
+}
+
+void TestScale::listOrderByKeysSameAsPairwise_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("en") << QStringLiteral("en");
+  QTest::newRow("de") << QStringLiteral("de");
+  QTest::newRow("tr") << QStringLiteral("tr");
+}
+
+// The lists sort their rows by collation keys; the order is the one that
+// comparing the names pair by pair gives, equal names keeping their order.
+void TestScale::listOrderByKeysSameAsPairwise() {
+  QFETCH(QString, language);
+  const Generated g(Small());
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(language);
+  QVERIFY(QDir().mkpath(folder));
+  QVERIFY(QFile::copy(QDir(g.folder).filePath(QStringLiteral("Pelmodata.rsd")),
+                      QDir(folder).filePath(QStringLiteral("Pelmodata.rsd"))));
+  Open(folder);
+  // Besides the generated names: empty ones, letters outside A to Z, and
+  // names equal but for letter case.
+  const QStringList extra{"", "Ärger", "arger", "Zebra", "İlaç", "ilaç", "Ilık", "ılık", "Şifa", "sifa", "öl", "Öl", ""};
+  kb::ResultSet rs = MyDB->selectSql(QStringLiteral(
+      "SELECT RemedyNo, RemImage, RemName FROM Remedies UNION ALL SELECT * FROM (VALUES %1) ORDER BY 3")
+                                         .arg([&] {
+                                           QStringList values;
+                                           for (int i = 0; i < extra.size(); ++i)
+                                             values << QStringLiteral("(%1, 'x', '%2')").arg(10000 + i).arg(extra[i]);
+                                           return values.join(QStringLiteral(", "));
+                                         }()));
+  QVERIFY(rs.ok());
+  QList<QPair<QString, qint64>> expected;
+  for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) expected << qMakePair(rs.text(3), rs.integer(1));
+  QCOMPARE(expected.size(), 400 + extra.size());
+  const QCollator collator = NameCollator();
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+
+  rs.SortByText(3, collator);
+  QList<QPair<QString, qint64>> sorted;
+  for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) sorted << qMakePair(rs.text(3), rs.integer(1));
+  QCOMPARE(sorted, expected);
 }
 
 QTEST_GUILESS_MAIN(TestScale)
