@@ -3,6 +3,9 @@
 
     python3 bench/run.py [BUILD]        # BUILD: a Release build folder (default build-release)
 
+PELMO_BENCH_SHIPPED names the shipped resource folder (default BUILD/Resources/en),
+PELMO_BENCH_RUNS the launches per window row (default 5).
+
 Engine steps come from pelmo-bench (Google Benchmark). The window rows run
 pelmo-shot, the application's own windows on Qt's offscreen platform: the time
 from opening a window until it is filled and painted, the peak resident memory
@@ -25,7 +28,8 @@ BENCH = os.path.join(BUILD, "bin", "pelmo-bench")
 BARE = os.path.join(BUILD, "bin", "pelmo-bare-window")
 SHOT = os.path.join(BUILD, "tools", "pelmo-shot")
 KBGEN = os.path.join(BUILD, "bin", "pelmo-kbgen")
-SHIPPED = os.path.join(BUILD, "Resources", "en")
+# The shipped knowledge base as the build compiled it; PELMO_BENCH_SHIPPED names another.
+SHIPPED = os.environ.get("PELMO_BENCH_SHIPPED") or os.path.join(BUILD, "Resources", "en")
 RUNS = int(os.environ.get("PELMO_BENCH_RUNS", "5"))
 ENV = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8", LANG="C.UTF-8")
 
@@ -124,6 +128,8 @@ def engine(large):
 def main():
     for p in (BENCH, BARE, SHOT, KBGEN):
         find(p)
+    if not os.path.exists(os.path.join(SHIPPED, "Pelmodata.rsd")):
+        sys.exit(f"run.py: no knowledge base in {SHIPPED}; build pelmo_resources or set PELMO_BENCH_SHIPPED")
     with tempfile.TemporaryDirectory() as tmp:
         large = os.path.join(tmp, "en")
         subprocess.run([KBGEN, large], check=True, env=ENV, stdout=subprocess.DEVNULL)

@@ -27,7 +27,8 @@ qint64 ResultSet::integer(const QString& column) const {
 
 QString ResultSet::text(int position) const {
   if (EOF_() || position < 1 || position > columnCount()) return QString();
-  return m_rows[m_pos][position - 1].text;
+  const Cell& cell = m_rows[m_pos][position - 1];
+  return cell.textFromInteger ? QString::number(cell.integer) : cell.text;
 }
 
 qint64 ResultSet::integer(int position) const {
@@ -44,11 +45,15 @@ void ResultSet::SortByText(int position, const QCollator& collator) {
   // collator puts an empty text before every other, which the keys alone might not.
   std::vector<QCollatorSortKey> keys;
   keys.reserve(m_rows.size());
-  for (const std::vector<Cell>& row : m_rows) keys.push_back(collator.sortKey(row[c].text));
+  std::vector<QString> texts;
+  texts.reserve(m_rows.size());
+  for (const std::vector<Cell>& row : m_rows)
+    texts.push_back(row[c].textFromInteger ? QString::number(row[c].integer) : row[c].text);
+  for (const QString& text : texts) keys.push_back(collator.sortKey(text));
   std::vector<size_t> order(m_rows.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const bool ea = m_rows[a][c].text.isEmpty(), eb = m_rows[b][c].text.isEmpty();
+    const bool ea = texts[a].isEmpty(), eb = texts[b].isEmpty();
     if (ea != eb) return ea;
     return keys[a].compare(keys[b]) < 0;
   });
@@ -88,7 +93,9 @@ std::shared_ptr<Database> Database::open(const QString& path, QString* error) {
   // for a database left in WAL journal mode.
   QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
   uri += "?immutable=1";
-  int rc = sqlite3_open_v2(uri.constData(), &db->m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  // One thread only ever uses the connection: SQLite need not lock its own structures.
+  int rc = sqlite3_open_v2(uri.constData(), &db->m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc == SQLITE_OK) {
     // Opening is lazy in SQLite: reading the schema proves the file is a database.
     rc = sqlite3_exec(db->m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
@@ -155,6 +162,10 @@ ResultSet Database::select(const Statement& statement) const {
     std::vector<ResultSet::Cell> row(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) {
       row[c].integer = sqlite3_column_int64(stmt, c);
+      if (sqlite3_column_type(stmt, c) == SQLITE_INTEGER) {
+        row[c].textFromInteger = true;
+        continue;
+      }
       const unsigned char* t = sqlite3_column_text(stmt, c);
       const int bytes = sqlite3_column_bytes(stmt, c);
       row[c].text = t ? QString::fromUtf8(reinterpret_cast<const char*>(t), bytes) : QString();

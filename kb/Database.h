@@ -54,9 +54,12 @@ class ResultSet {
 
  private:
   friend class Database;
+  // A whole number keeps only its value: its text is the decimal digits, as
+  // SQLite would write them, made when asked for.
   struct Cell {
     QString text;
     qint64 integer = 0;
+    bool textFromInteger = false;
   };
   bool m_ok = false;
   QString m_error;
