@@ -51,7 +51,7 @@ const NamePlaces& Places(qint64 lastRemedy) {
     return places;
 
   // A remedy's name is that of its last row, as SortArray reads them.
-  std::vector<QString> names(static_cast<size_t>(lastRemedy) + 1);
+  std::vector<QString> names(static_cast<size_t>(std::max<qint64>(lastRemedy, 0)) + 1);
   kb::ResultSet rs = MyDB ? MyDB->select(kb::S11_RemedyNames()) : kb::ResultSet();
   for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
     const qint64 num = rs.integer(1);
