@@ -91,10 +91,18 @@ void BM_Answer(benchmark::State& state, const KbChoice* kb, Answer answer) {
     }
     const auto start = Clock::now();
     switch (answer) {
-      case Answer::Yes: step = Module1::AnswerYes(); break;
-      case Answer::No: step = Module1::AnswerNo(); break;
-      case Answer::DontKnow: step = Module1::AnswerDontKnow(); break;
-      case Answer::Previous: Module1::AnswerPrevious(); break;
+      case Answer::Yes:
+        step = Module1::AnswerYes();
+        break;
+      case Answer::No:
+        step = Module1::AnswerNo();
+        break;
+      case Answer::DontKnow:
+        step = Module1::AnswerDontKnow();
+        break;
+      case Answer::Previous:
+        Module1::AnswerPrevious();
+        break;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(seconds);

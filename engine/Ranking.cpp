@@ -35,9 +35,9 @@ namespace {
 struct NamePlaces {
   std::weak_ptr<kb::Database> db;
   QString language;
-  qint64 lastRemedy = -1;   // places are kept for remedies 1..lastRemedy
-  std::vector<int> place;   // indexed by remedy number
-  int emptyPlace = 0;       // a remedy without a row reads as the empty name
+  qint64 lastRemedy = -1;  // places are kept for remedies 1..lastRemedy
+  std::vector<int> place;  // indexed by remedy number
+  int emptyPlace = 0;      // a remedy without a row reads as the empty name
 };
 
 bool SameDatabase(const std::weak_ptr<kb::Database>& cached) {
@@ -47,8 +47,7 @@ bool SameDatabase(const std::weak_ptr<kb::Database>& cached) {
 const NamePlaces& Places(qint64 lastRemedy) {
   static NamePlaces places;
   const QString language = CollationLanguage();
-  if (MyDB && SameDatabase(places.db) && places.language == language && places.lastRemedy >= lastRemedy)
-    return places;
+  if (MyDB && SameDatabase(places.db) && places.language == language && places.lastRemedy >= lastRemedy) return places;
 
   // A remedy's name is that of its last row, as SortArray reads them.
   std::vector<QString> names(static_cast<size_t>(std::max<qint64>(lastRemedy, 0)) + 1);
@@ -131,7 +130,7 @@ void GetBestRemedy() {
   const NamePlaces& places = Places(last);
   auto placeOf = [&](qint64 num) {
     return num >= 1 && num < static_cast<qint64>(places.place.size()) ? places.place[static_cast<size_t>(num)]
-                                                                       : places.emptyPlace;
+                                                                      : places.emptyPlace;
   };
   int f = 0;
   for (int k = 0; k < kLeading && f < kLeading; ++k) {

@@ -73,8 +73,8 @@ const Database::Prepared& Database::prepared(const QString& sql) const {
   if (it != m_prepared.end()) return *it;
   Prepared p;
   const QByteArray utf8 = sql.toUtf8();
-  if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                         &p.statement, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT, &p.statement,
+                         nullptr) != SQLITE_OK) {
     p.error = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_finalize(p.statement);
     p.statement = nullptr;

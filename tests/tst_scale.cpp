@@ -227,11 +227,11 @@ void TestScale::oneConsultation() {
 
   // Each remedy gained the weight of every question that links it.
   QHash<qint64, qint64> expected;
-  kb::ResultSet rs = MyDB->selectSql(QStringLiteral(
-      "SELECT l.RemedyNo, sum(q.QuestionValue) FROM RemsForAQuestion l JOIN Questions q "
-      "ON q.Description = l.Description AND q.QuestionNo = l.QuestionNo WHERE l.Description = '%1' "
-      "GROUP BY l.RemedyNo")
-                                         .arg(condition));
+  kb::ResultSet rs = MyDB->selectSql(
+      QStringLiteral("SELECT l.RemedyNo, sum(q.QuestionValue) FROM RemsForAQuestion l JOIN Questions q "
+                     "ON q.Description = l.Description AND q.QuestionNo = l.QuestionNo WHERE l.Description = '%1' "
+                     "GROUP BY l.RemedyNo")
+          .arg(condition));
   for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) expected[rs.integer(1)] = rs.integer(2);
   QVERIFY(expected.size() > 5);
   for (qint64 r = 1; r <= RemedyScores.lastIndex(); ++r) QCOMPARE(RemedyScores[r], expected.value(r));
@@ -279,7 +279,8 @@ void TestScale::chartSameAsFromAllLinks() {
   const QStringList conditions = Conditions();
   QVERIFY(!conditions.isEmpty());
   int compared = 0;
-  for (const QString& pattern : {QStringLiteral("y"), QStringLiteral("yn"), QStringLiteral("yyd"), QStringLiteral("ynyp")}) {
+  for (const QString& pattern :
+       {QStringLiteral("y"), QStringLiteral("yn"), QStringLiteral("yyd"), QStringLiteral("ynyp")}) {
     for (int c = 0; c < conditions.size(); ++c) {
       StartAgain();
       // A second condition after the first, so that records of both meet in one chart.
@@ -330,15 +331,16 @@ void TestScale::listOrderByKeysSameAsPairwise() {
   Open(folder);
   // Besides the generated names: empty ones, letters outside A to Z, and
   // names equal but for letter case.
-  const QStringList extra{"", "Ärger", "arger", "Zebra", "İlaç", "ilaç", "Ilık", "ılık", "Şifa", "sifa", "öl", "Öl", ""};
-  kb::ResultSet rs = MyDB->selectSql(QStringLiteral(
-      "SELECT RemedyNo, RemImage, RemName FROM Remedies UNION ALL SELECT * FROM (VALUES %1) ORDER BY 3")
-                                         .arg([&] {
-                                           QStringList values;
-                                           for (int i = 0; i < extra.size(); ++i)
-                                             values << QStringLiteral("(%1, 'x', '%2')").arg(10000 + i).arg(extra[i]);
-                                           return values.join(QStringLiteral(", "));
-                                         }()));
+  const QStringList extra{"",     "Ärger", "arger", "Zebra", "İlaç", "ilaç", "Ilık",
+                          "ılık", "Şifa",  "sifa",  "öl",    "Öl",   ""};
+  kb::ResultSet rs = MyDB->selectSql(
+      QStringLiteral("SELECT RemedyNo, RemImage, RemName FROM Remedies UNION ALL SELECT * FROM (VALUES %1) ORDER BY 3")
+          .arg([&] {
+            QStringList values;
+            for (int i = 0; i < extra.size(); ++i)
+              values << QStringLiteral("(%1, 'x', '%2')").arg(10000 + i).arg(extra[i]);
+            return values.join(QStringLiteral(", "));
+          }()));
   QVERIFY(rs.ok());
   QList<QPair<QString, qint64>> expected;
   for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) expected << qMakePair(rs.text(3), rs.integer(1));

@@ -27,9 +27,9 @@ class Random {
   quint64 m_state;
 };
 
-const char* const kSyllables[] = {"ac", "al", "am", "an", "ar", "ba", "bel", "ca", "cal", "cin", "co", "do",
-                                  "dul", "el", "fer", "gel", "ha", "ig", "ka", "la", "lyc", "ma", "mer", "na",
-                                  "nux", "o", "pul", "ra", "rhus", "ru", "sa", "se", "sil", "sul", "ta", "ur"};
+const char* const kSyllables[] = {"ac",  "al", "am",  "an",  "ar",   "ba", "bel", "ca", "cal", "cin", "co",  "do",
+                                  "dul", "el", "fer", "gel", "ha",   "ig", "ka",  "la", "lyc", "ma",  "mer", "na",
+                                  "nux", "o",  "pul", "ra",  "rhus", "ru", "sa",  "se", "sil", "sul", "ta",  "ur"};
 constexpr int kSyllableCount = sizeof(kSyllables) / sizeof(kSyllables[0]);
 
 QString Word(Random& random, int syllables) {

@@ -153,7 +153,8 @@ void wRemedy::Open() {
     Listbox1->setUpdatesEnabled(false);
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
       auto* item = new QListWidgetItem;
-      for (int k = 0; k < kColumns; ++k) item->setData(kCellRoles[k], k < rs.columnCount() ? rs.text(k + 1) : QString());
+      for (int k = 0; k < kColumns; ++k)
+        item->setData(kCellRoles[k], k < rs.columnCount() ? rs.text(k + 1) : QString());
       Listbox1->addItem(item);
     }
     Listbox1->setUpdatesEnabled(true);
