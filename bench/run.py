@@ -116,9 +116,12 @@ def launch_ratio(folder):
     return a / b, a / 1e6, b / 1e6
 
 
-def engine(large):
-    out, _, _ = run_rss([BENCH, "--benchmark_format=json", "--benchmark_min_time=0.2"]
-                        if os.environ.get("PELMO_BENCH_QUICK") else [BENCH, "--benchmark_format=json"])
+def engine():
+    """The engine rows from pelmo-bench, by (step, knowledge base); PELMO_BENCH_QUICK shortens them."""
+    args = [BENCH, "--benchmark_format=json"]
+    if os.environ.get("PELMO_BENCH_QUICK"):
+        args.append("--benchmark_min_time=0.2")
+    out, _, _ = run_rss(args)
     rows = {}
     for b in json.loads(out)["benchmarks"]:
         step, kb = b["name"].split("/")[:2]
@@ -136,7 +139,7 @@ def main():
         subprocess.run([KBGEN, large], check=True, env=ENV, stdout=subprocess.DEVNULL)
         ENV["PELMO_BENCH_LARGE"] = large
         ENV["PELMO_BENCH_SHIPPED"] = SHIPPED
-        rows = engine(large)
+        rows = engine()
 
         def us(step, kb, median=False):
             b = rows[(step, kb)]
