@@ -14,11 +14,13 @@ qint64 BuildChartTable() {
   const qint64 columns = kLeading + 1;
   aQuestions.resize(R + 1, columns);
 
-  // Names and scores of the leading remedies.
-  kb::ResultSet rs = MyDB ? MyDB->select(kb::S13_LinksWithRemedies()) : kb::ResultSet();
+  // Names and scores of the leading remedies. Of all the links with their
+  // remedies only the first link of each leading remedy is read; a remedy
+  // that no question links has no name and no score in the chart.
   for (int k = 0; k < kLeading; ++k) {
-    if (FindStrRecord(rs, QStringLiteral("Remedyno"), BestRem[k])) {
-      aQuestions(0, k + 1) = rs.text(QStringLiteral("Remname"));
+    const kb::ResultSet rs = MyDB ? MyDB->select(kb::S13_LinkedRemedyName(BestRem[k])) : kb::ResultSet();
+    if (rs.hasRecord()) {
+      aQuestions(0, k + 1) = rs.text(1);
       aQuestions(1, k + 1) = QString::number(BestRemScore[k]);
     }
   }

@@ -27,6 +27,7 @@
 #include <QCollator>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace kb {
 class Database;
@@ -91,11 +92,17 @@ void ShowResults();
 void AddUpRemedies();
 void DeductRemedies();
 void ClearRemScores();
-// The scores after the weight `value` is added to (or taken from) each remedy
-// of `rs` (rows of statement 9 or 10), worked out on a copy: a remedy outside
-// the score table or a sum beyond the integer range raises OutOfBounds and
-// leaves RemedyScores as it was.
-CheckedArray<qint64> ScoresWith(kb::ResultSet& rs, qint64 value, bool add);
+// The new scores of the remedies of `rs` (rows of statement 9 or 10) after the
+// weight `value` is added to (or taken from) each, worked out without changing
+// RemedyScores: a remedy outside the score table or a sum beyond the integer
+// range raises OutOfBounds and leaves RemedyScores as it was. ApplyScores
+// then writes them.
+struct ScoreChange {
+  qint64 remedy;
+  qint64 score;
+};
+std::vector<ScoreChange> ScoresWith(kb::ResultSet& rs, qint64 value, bool add);
+void ApplyScores(const std::vector<ScoreChange>& changes);
 
 // Urgent signs.
 // After a Yes: when the current question is an urgent sign of the condition,

@@ -6,31 +6,54 @@
 #include "kb/Database.h"
 #include "kb/Statements.h"
 
+#include <QHash>
 #include <QtNumeric>
 #include <memory>
 
 namespace Module1 {
 
-CheckedArray<qint64> ScoresWith(kb::ResultSet& rs, qint64 value, bool add) {
-  // Worked out on a copy, so that a remedy outside the table or a sum beyond
-  // the integer range changes nothing: the whole answer is refused.
-  CheckedArray<qint64> scores = RemedyScores;
+std::vector<ScoreChange> ScoresWith(kb::ResultSet& rs, qint64 value, bool add) {
+  // Worked out beside the table, so that a remedy outside it or a sum beyond
+  // the integer range changes nothing: the whole answer is refused. A remedy
+  // listed twice gains the weight twice.
+  std::vector<ScoreChange> changes;
+  QHash<qint64, size_t> at;  // remedy -> its place in `changes`, once there are many
+  constexpr size_t kFew = 16;
   for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
     const qint64 r = rs.integer(QStringLiteral("RemedyNo"));
     // Slot 0 belongs to no remedy.
-    if (r < 1 || r > scores.lastIndex()) ThrowOutOfBounds("remedy", r, scores.size());
+    if (r < 1 || r > RemedyScores.lastIndex()) ThrowOutOfBounds("remedy", r, RemedyScores.size());
+    size_t i = changes.size();
+    if (changes.size() <= kFew) {
+      for (size_t k = 0; k < changes.size(); ++k)
+        if (changes[k].remedy == r) i = k;
+    } else {
+      if (at.isEmpty())
+        for (size_t k = 0; k < changes.size(); ++k) at.insert(changes[k].remedy, k);
+      i = at.value(r, changes.size());
+    }
+    const qint64 before = i < changes.size() ? changes[i].score : RemedyScores[r];
     qint64 sum = 0;
-    const bool overflow = add ? qAddOverflow(scores[r], value, &sum) : qSubOverflow(scores[r], value, &sum);
-    if (overflow) ThrowOutOfBounds("score", r, scores.size());
-    scores[r] = sum;
+    const bool overflow = add ? qAddOverflow(before, value, &sum) : qSubOverflow(before, value, &sum);
+    if (overflow) ThrowOutOfBounds("score", r, RemedyScores.size());
+    if (i < changes.size()) {
+      changes[i].score = sum;
+    } else {
+      if (!at.isEmpty()) at.insert(r, changes.size());
+      changes.push_back({r, sum});
+    }
   }
-  return scores;
+  return changes;
+}
+
+void ApplyScores(const std::vector<ScoreChange>& changes) {
+  for (const ScoreChange& c : changes) RemedyScores[c.remedy] = c.score;
 }
 
 void AddUpRemedies() {
   const kb::Statement st = kb::S9_QuestionRemedies(selCondition, CurrentQuestion);
   kb::ResultSet rs = MyDB ? MyDB->select(st) : kb::ResultSet();
-  CheckedArray<qint64> scores = ScoresWith(rs, CurrentQuestionValue, true);
+  const std::vector<ScoreChange> scores = ScoresWith(rs, CurrentQuestionValue, true);
   if (rs.rowCount() == 0) CurrentFrontend().ShowMessage(QStringLiteral("None: ") + st.text);
 
   auto record = std::make_shared<tQuestion>();
@@ -41,13 +64,13 @@ void AddUpRemedies() {
     record->Remedy.resize(k + 1, 0);
     record->Remedy[k] = rs.integer(QStringLiteral("RemedyNo"));
   }
-  RemedyScores = std::move(scores);
+  ApplyScores(scores);
   QValues.append(record);
 }
 
 void DeductRemedies() {
   kb::ResultSet rs = MyDB ? MyDB->select(kb::S10_QuestionRemediesBack(selCondition, CurrentQuestion)) : kb::ResultSet();
-  RemedyScores = ScoresWith(rs, CurrentQuestionValue, false);
+  ApplyScores(ScoresWith(rs, CurrentQuestionValue, false));
 
   // Only this Yes's evidence goes: the latest record with the question's text.
   // Records that other conditions' questions with the same text left stay, in

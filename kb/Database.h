@@ -2,6 +2,7 @@
 // Read-only access to the knowledge base "Pelmodata.rsd": one SQLite connection
 // and fully read result sets that can be walked, counted and searched.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@ class QCollator;
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kb {
 
@@ -52,9 +54,12 @@ class ResultSet {
 
  private:
   friend class Database;
+  // A whole number keeps only its value: its text is the decimal digits, as
+  // SQLite would write them, made when asked for.
   struct Cell {
     QString text;
     qint64 integer = 0;
+    bool textFromInteger = false;
   };
   bool m_ok = false;
   QString m_error;
@@ -88,8 +93,18 @@ class Database {
 
  private:
   Database() = default;
+  // Every statement is prepared on first use and kept for the connection's
+  // life, then reset and bound anew for each run. The file is immutable, so a
+  // statement that SQLite refuses stays refused: the refusal is kept too.
+  struct Prepared {
+    sqlite3_stmt* statement = nullptr;
+    QStringList names;  // the result's column names
+    QString error;
+  };
+  const Prepared& prepared(const QString& sql) const;
   sqlite3* m_db = nullptr;
   QString m_path;
+  mutable QHash<QString, Prepared> m_prepared;
 };
 
 }  // namespace kb

@@ -60,4 +60,18 @@ CREATE TABLE Remedies (RemedyNo INTEGER, RemName TEXT, RemImage TEXT, CommonName
 CREATE TABLE RemedyConditionInfo (Condition TEXT, RemedyNo INTEGER, Information TEXT);
 )sql";
 
+// Indexes for the statements' lookups: a condition's row, a question's row
+// and its links, a remedy's row, the links of a remedy and the remedy's
+// information for a condition. They change no table, no column and no row
+// order that a statement relies on; a knowledge base without them gives the
+// same answers, only slower.
+inline constexpr char kLookupIndexesSql[] = R"sql(
+CREATE INDEX ConditionsByDescription ON Conditions (Description);
+CREATE INDEX QuestionsByQuestion ON Questions (Description, QuestionNo);
+CREATE INDEX LinksByQuestion ON RemsForAQuestion (Description, QuestionNo);
+CREATE INDEX LinksByRemedy ON RemsForAQuestion (RemedyNo);
+CREATE INDEX RemediesByNumber ON Remedies (RemedyNo);
+CREATE INDEX InformationByRemedy ON RemedyConditionInfo (Condition, RemedyNo);
+)sql";
+
 }  // namespace kb

@@ -94,6 +94,13 @@ Statement S13_LinksWithRemedies() {
       "SELECT * FROM RemsForAQuestion INNER JOIN Remedies ON RemsForAQuestion.Remedyno = Remedies.remedyno;"));
 }
 
+Statement S13_LinkedRemedyName(qint64 remedyNo) {
+  const QString head = QStringLiteral(
+      "SELECT Remedies.RemName FROM RemsForAQuestion INNER JOIN Remedies ON RemsForAQuestion.Remedyno = "
+      "Remedies.remedyno WHERE RemsForAQuestion.Remedyno=");
+  return Statement{head + num(remedyNo) + QStringLiteral(" LIMIT 1;"), head + QStringLiteral("? LIMIT 1;"), {remedyNo}};
+}
+
 Statement S14_RemedyConditionInfo(const QString& condition, qint64 remedyNo) {
   const QString head = QStringLiteral("Select * from RemedyConditionInfo where Condition=");
   return Statement{head + DQ + condition + DQ + QStringLiteral(" and RemedyNo=") + num(remedyNo) + QStringLiteral(";"),

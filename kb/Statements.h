@@ -34,6 +34,10 @@ Statement S10_QuestionRemediesBack(const QString& condition, qint64 questionNo);
 Statement S11_RemedyNames();
 Statement S12_RemedyName(qint64 remedyNo);
 Statement S13_LinksWithRemedies();
+// The first row of statement 13 whose link names `remedyNo`, and only the
+// remedy's name from it: what the chart reads of statement 13 for one
+// leading remedy. No row when no question links the remedy.
+Statement S13_LinkedRemedyName(qint64 remedyNo);
 Statement S14_RemedyConditionInfo(const QString& condition, qint64 remedyNo);
 Statement S15_InfoRemedy(qint64 remedyNo);
 

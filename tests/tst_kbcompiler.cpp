@@ -167,8 +167,13 @@ void TestKbCompiler::roundTrip() {
   QVERIFY2(db, qPrintable(error));
   // Exactly the five tables and the urgent signs', with their columns in order and their types.
   QCOMPARE(
-      Rows(*db, "SELECT name FROM sqlite_master ORDER BY name"),
+      Rows(*db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"),
       QStringList({"Conditions", "Questions", "Remedies", "RemedyConditionInfo", "RemsForAQuestion", "UrgentSigns"}));
+  // and the lookup indexes beside them, on the five tables only.
+  QCOMPARE(Rows(*db, "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type='index' ORDER BY name"),
+           QStringList({"Conditions.ConditionsByDescription", "RemedyConditionInfo.InformationByRemedy",
+                        "RemsForAQuestion.LinksByQuestion", "RemsForAQuestion.LinksByRemedy",
+                        "Questions.QuestionsByQuestion", "Remedies.RemediesByNumber"}));
   QStringList columns, expected;
   QList<kb::SchemaColumn> schema(std::begin(kb::kSchemaColumns), std::end(kb::kSchemaColumns));
   schema.append(QList<kb::SchemaColumn>(std::begin(kb::kUrgentSignColumns), std::end(kb::kUrgentSignColumns)));

@@ -153,6 +153,8 @@ QByteArray BuildDatabase(const Content& content, const Language& language, QStri
       if (!q.urgent.isEmpty()) db.insert("UrgentSigns", {t.name, qint64(q.no), q.urgent, t.urgent[q.no]});
   }
   db.exec("COMMIT");
+  // Built after the rows are in, which is faster than keeping them up to date.
+  db.exec(kb::kLookupIndexesSql);
   const QByteArray bytes = db.bytes();
   if (error) *error = db.error();
   return bytes;

@@ -13,6 +13,10 @@
 //     --consult NAME=ANSWERS runs a consultation on condition NAME first, answers given as
 //                            letters y, n, d (Don't know) and p (Previous); repeatable for
 //                            further conditions. wResults and wChart then show its outcome.
+//     --time                 also prints how long the window took to open, fill and paint
+//                            ("open_ms: N", and the processor time "open_cpu_ms: N") and
+//                            the monotonic clock once it had painted
+//                            ("shown_at_ns: N"), for the benchmarks
 //
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise. Dialogs that
 // appear are answered with their defaults (Cancel, or the alternate button) and logged;
@@ -36,9 +40,11 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <memory>
 
@@ -154,7 +160,7 @@ int ShootAdvice(const QString& output, bool describe) {
 int main(int argc, char** argv) {
   QString resources, windowName, output, scale;
   QStringList sets, consults;
-  bool describe = false;
+  bool describe = false, timed = false;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
     if (a == QLatin1String("--resources") && i + 1 < argc)
@@ -165,6 +171,8 @@ int main(int argc, char** argv) {
       sets << QString::fromLocal8Bit(argv[++i]);
     else if (a == QLatin1String("--describe"))
       describe = true;
+    else if (a == QLatin1String("--time"))
+      timed = true;
     else if (a == QLatin1String("--consult") && i + 1 < argc)
       consults << QString::fromLocal8Bit(argv[++i]);
     else if (a.startsWith(QLatin1String("--")))
@@ -236,11 +244,29 @@ int main(int argc, char** argv) {
 
   if (advice) return ShootAdvice(output, describe);
 
+  QElapsedTimer opening;
+  opening.start();
+  timespec cpuStart{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
   ui::Windows::Show(id);
   ui::Window* w = ui::Windows::Existing(id);
   if (!w) {
     std::fprintf(stderr, "pelmo-shot: %s did not stay open\n", qPrintable(windowName));
     return 1;
+  }
+  if (timed) {
+    // Opened, laid out and painted once, as the user first sees it.
+    QCoreApplication::processEvents();
+    w->repaint();
+    const qint64 ns = opening.nsecsElapsed();
+    timespec now{}, cpu{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const double cpuMs = static_cast<double>(cpu.tv_sec - cpuStart.tv_sec) * 1e3 +
+                         static_cast<double>(cpu.tv_nsec - cpuStart.tv_nsec) / 1e6;
+    std::printf("open_ms: %.3f\nopen_cpu_ms: %.3f\nshown_at_ns: %lld\n", static_cast<double>(ns) / 1e6, cpuMs,
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
   }
   Settle();
   if (describe) Describe(*w);

@@ -78,18 +78,6 @@ QString wRemedy::Cell(int row, int column) const {
   return item ? item->data(kCellRoles[column]).toString() : QString();
 }
 
-int wRemedy::AddRow() {
-  auto* item = new QListWidgetItem;
-  for (int role : kCellRoles) item->setData(role, QString());
-  Listbox1->addItem(item);
-  return Listbox1->count() - 1;
-}
-
-void wRemedy::SetCell(int row, int column, const QString& text) {
-  if (column < 0 || column >= kColumns) return;
-  if (QListWidgetItem* item = Listbox1->item(row)) item->setData(kCellRoles[column], text);
-}
-
 void wRemedy::CreateControls() {
   SetTitle(Catalogue::sRemedies());
   SetDesignSize(512, 520);
@@ -160,14 +148,19 @@ void wRemedy::Open() {
     // Alphabetical as the language orders it (Ä, Ö, Ü, Ç, İ, Ş among their letters).
     rs.SortByText(3, Module1::NameCollator());
     Listbox1->clear();
-    rs.MoveFirst();
-    while (!rs.EOF_()) {
-      const int row = AddRow();
+    // One pass over thousands of rows: each row's cells are written before it
+    // joins the list, and the list lays itself out and paints once at the end.
+    Listbox1->setUpdatesEnabled(false);
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+      auto* item = new QListWidgetItem;
       // The number and the picture name are kept whole; the name is shown bounded.
-      for (int k = 1; k <= rs.columnCount(); ++k)
-        SetCell(row, k - 1, k == 3 ? ui::ShownText(rs.text(k), ui::kMaxShownName) : rs.text(k));
-      rs.MoveNext();
+      for (int k = 0; k < kColumns; ++k) {
+        const QString cell = k < rs.columnCount() ? rs.text(k + 1) : QString();
+        item->setData(kCellRoles[k], k == 2 ? ui::ShownText(cell, ui::kMaxShownName) : cell);
+      }
+      Listbox1->addItem(item);
     }
+    Listbox1->setUpdatesEnabled(true);
   }
 
   PictureNumber = DrawPictureNumber();

@@ -52,9 +52,6 @@ class wRemedy : public ui::Window {
 
   // The text of a list cell (columns 0 to 2, see above); empty outside the list.
   QString Cell(int row, int column) const;
-  // Adds a row with an empty first cell and returns its index.
-  int AddRow();
-  void SetCell(int row, int column, const QString& text);
 
  protected:
   void CreateControls() override;
