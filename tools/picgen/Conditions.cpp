@@ -752,6 +752,70 @@ void jetLag(Kit &k)
   k.plane(QPointF(390, 78), 150, -10, hex("#ffffff"));
 }
 
+void constipation(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#eef5dc", "#dcebc2", "#f8fbee", "#b9d08e"));
+  k.glass(QPointF(150, 318), 170, hex("#cdeeff"), 0.8, true);
+  k.bowl(QPointF(335, 316), 200, hex("#ffffff"), hex("#7a3f5e"));
+  // prunes heaped in the bowl and two on the table
+  auto prune = [&](QPointF c, double r, double angleDeg) {
+    k.p.save();
+    k.p.translate(c);
+    k.p.rotate(angleDeg);
+    QPainterPath body = ellipse(QPointF(0, 0), r, r * 0.72);
+    k.drop(body, 0.25);
+    k.shaded(body, hex("#5a2a48"), 0.3, 0.2);
+    k.p.setPen(QPen(alpha(hex("#3a1530"), 0.6), 1.4, Qt::SolidLine, Qt::RoundCap));
+    k.p.setBrush(Qt::NoBrush);
+    k.p.drawArc(QRectF(-r * 0.6, -r * 0.5, r * 1.2, r), 20 * 16, 140 * 16);
+    k.p.setPen(Qt::NoPen);
+    k.p.setBrush(alpha(QColor(255, 255, 255), 0.45));
+    k.p.drawEllipse(QPointF(-r * 0.35, -r * 0.3), r * 0.22, r * 0.12);
+    k.p.restore();
+  };
+  const QPointF heap[] = {{290, 244}, {325, 238}, {360, 243}, {392, 248}, {308, 226}, {345, 222}, {378, 230}};
+  for (int i = 0; i < 7; ++i)
+    prune(heap[i], 17 + (i % 3) * 2, -20 + i * 11);
+  prune(QPointF(450, 336), 16, 15);
+  prune(QPointF(230, 344), 14, -25);
+  k.leaf(QPointF(420, 246), 44, -35, hex("#7bb36a"));
+  k.leaf(QPointF(430, 250), 34, 10, hex("#8fc470"));
+  k.sparkle(QPointF(80, 70), 10, QColor(255, 255, 255, 220));
+}
+
+void mouthUlcers(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fbe6ee", "#f5d3e0", "#fff4f8", nullptr), false);
+  k.lips(QPointF(215, 175), 250, false);
+  // a small pale sore just inside the lower lip
+  k.softPatch(QPointF(250, 205), 16, 9, QColor(240, 120, 130, 160));
+  k.p.setBrush(QColor(255, 246, 226));
+  k.p.drawEllipse(QPointF(250, 205), 5.5, 3.5);
+  k.glass(QPointF(405, 330), 140, hex("#d8f0ff"), 0.7, false);
+  k.toothbrush(QPointF(150, 300), 200, -10, hex("#f59ab8"));
+  k.sparkle(QPointF(430, 70), 10, QColor(255, 255, 255, 230));
+  k.sparkle(QPointF(70, 90), 8, QColor(255, 255, 255, 230));
+}
+
+void styesBoils(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fff0dc", "#ffe0bc", "#fff8ee", "#e8b884"));
+  const QPointF c(220, 150);
+  const double w = 250, h = w * 0.5;
+  k.eye(c, w, hex("#6a9f58"), false);
+  // the stye: a small red swelling on the edge of the upper lid, with a pale head
+  const QPointF bump(c.x() + w * 0.2, c.y() - h * 0.47);
+  k.softPatch(bump, 26, 18, QColor(235, 110, 100, 170));
+  QPainterPath swell = ellipse(bump, 11, 8);
+  k.shaded(swell, hex("#e8746a"), 0.3, 0.15);
+  k.p.setBrush(QColor(255, 240, 200));
+  k.p.drawEllipse(bump + QPointF(0, -1.5), 3.5, 2.8);
+  // a warm flannel compress and its bowl of warm water
+  k.bowl(QPointF(385, 322), 170, hex("#ffffff"), hex("#bfe3f5"), true);
+  k.flannel(QPointF(175, 318), 170, -5, hex("#f4a261"));
+  k.steam(QPointF(175, 290), 50, 3, 0.8);
+}
+
 struct ConditionDef {
   const char *id;
   void (*draw)(Kit &);
@@ -773,6 +837,9 @@ const ConditionDef kConditions[] = {
   {"sprains-strains", sprains},  {"cuts-wounds", cuts},
   {"burns-scalds", burns},       {"bites-stings", bitesStings},
   {"sunburn-heat", sunburn},     {"jet-lag", jetLag},
+  {"constipation", constipation},
+  {"mouth-ulcers", mouthUlcers},
+  {"styes-boils", styesBoils},
 };
 
 } // namespace
