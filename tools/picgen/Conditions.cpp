@@ -773,8 +773,12 @@ void crampBackache(Kit &k)
   k.p.setPen(Qt::NoPen);
   k.p.setBrush(vgrad(90, kH, lighter(skin, 0.12), darker(skin, 0.08)));
   k.p.drawPath(back);
-  // the back of the head
-  QPainterPath head = ellipse(QPointF(260, 62), 34, 38);
+  // the neck, the ears and the back of the head
+  k.p.setBrush(darker(skin, 0.06));
+  k.p.drawRoundedRect(QRectF(243, 76, 34, 30), 10, 10);
+  for (int s : {-1, 1})
+    k.shaded(ellipse(QPointF(260 + s * 33, 70), 7, 11), skin, 0.1, 0.1);
+  QPainterPath head = ellipse(QPointF(260, 60), 34, 38);
   k.shaded(head, hex("#6b4a3a"), 0.18, 0.12);
   k.p.save();
   k.p.setClipPath(back, Qt::IntersectClip);
@@ -816,7 +820,7 @@ void crampBackache(Kit &k)
   k.p.setBrush(Qt::NoBrush);
   for (int side : {-1, 1}) {
     for (int i = 0; i < 2; ++i) {
-      const QPointF c0(260 + side * (118 + i * 6), 262 + i * 34), c1(260 + side * (146 + i * 6), 254 + i * 34);
+      const QPointF c0(260 + side * (100 + i * 6), 262 + i * 34), c1(260 + side * (126 + i * 6), 254 + i * 34);
       QPainterPath z;
       z.moveTo(c0);
       z.lineTo((c0 + c1) / 2 + QPointF(0, -8));
@@ -825,8 +829,8 @@ void crampBackache(Kit &k)
     }
   }
   k.p.setPen(Qt::NoPen);
-  k.hotWaterBottle(QPointF(438, 250), 150, 14, hex("#f2a06b"));
-  k.glass(QPointF(72, 350), 95, hex("#c8ecfc"), 0.75);
+  k.hotWaterBottle(QPointF(444, 252), 140, 12, hex("#f2a06b"));
+  k.glass(QPointF(62, 350), 95, hex("#c8ecfc"), 0.75);
   k.sparkle(QPointF(90, 80), 9, QColor(255, 255, 255, 230));
 }
 
