@@ -169,6 +169,8 @@ class TestShippedKb : public QObject {
   void wordingRulesTellClaimsFromAdvice_data();
   void wordingRulesTellClaimsFromAdvice();
   void noForbiddenWordingInShippedTexts();
+  void dangerSignsAreUrgentSigns_data();
+  void dangerSignsAreUrgentSigns();
   void cleanup();
 };
 
@@ -360,6 +362,47 @@ void TestShippedKb::noForbiddenWordingInShippedTexts() {
     }
   }
   QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+// Signs that a back, a cramp or a wound after an operation needs medical help
+// are asked as urgent signs at the right level: a Yes to one (and No to
+// everything else) stands at the end and scores no remedy.
+void TestShippedKb::dangerSignsAreUrgentSigns_data() {
+  QTest::addColumn<QString>("condition");
+  QTest::addColumn<int>("question");
+  QTest::addColumn<int>("walk");  // answers that end the questions when all but the sign are No
+  QTest::addColumn<QString>("level");
+  QTest::newRow("backache: numb around the bottom") << "Cramp and Backache" << 1 << 12 << "now";
+  QTest::newRow("backache: bladder or bowel control lost") << "Cramp and Backache" << 2 << 12 << "now";
+  QTest::newRow("backache: legs getting weak") << "Cramp and Backache" << 3 << 12 << "now";
+  QTest::newRow("backache: chest pain or breathlessness") << "Cramp and Backache" << 4 << 12 << "now";
+  QTest::newRow("cramp: swollen, warm calf") << "Cramp and Backache" << 9 << 12 << "today";
+  QTest::newRow("recovery: bleeding despite pressure") << "Recovery" << 1 << 34 << "now";
+  QTest::newRow("recovery: breathless or chest pain") << "Recovery" << 4 << 34 << "now";
+  QTest::newRow("recovery: swollen, warm calf") << "Recovery" << 6 << 34 << "today";
+  QTest::newRow("recovery: redness or pus at the wound") << "Recovery" << 8 << 34 << "today";
+}
+
+void TestShippedKb::dangerSignsAreUrgentSigns() {
+  QFETCH(QString, condition);
+  QFETCH(int, question);
+  QFETCH(int, walk);
+  QFETCH(QString, level);
+  const QString folder = tools::kShippedResources + "/en";
+  if (!QFileInfo::exists(folder + "/Pelmodata.rsd")) QSKIP("no English knowledge base in this build");
+  QString answers(walk, QLatin1Char('n'));
+  answers[question - 1] = QLatin1Char('y');
+  const tools::Result r =
+      tools::Run(tools::kKbTool, {"simulate", folder, "--condition", condition, "--answers", answers, "--json"});
+  QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
+  const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+  const QJsonArray signs = o["urgent_signs"].toArray();
+  QVERIFY2(!signs.isEmpty(), qPrintable(r.out));
+  for (const QJsonValue& sign : signs) {
+    QCOMPARE(sign.toObject()["question_no"].toInt(), question);
+    QCOMPARE(sign.toObject()["level"].toString(), level);
+  }
+  QVERIFY2(o["scores"].toObject().isEmpty(), qPrintable(r.out));
 }
 
 void TestShippedKb::cleanup() {

@@ -816,6 +816,104 @@ void styesBoils(Kit &k)
   k.steam(QPointF(175, 290), 50, 3, 0.8);
 }
 
+void crampBackache(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fdeadb", "#f8d6bf", "#fff6ee", "#e0ae8c"));
+  // a bare back seen from behind, a warm ache low down
+  const QColor skin = hex("#f1c3a0");
+  QPainterPath back;
+  back.moveTo(150, kH + 5);
+  back.cubicTo(QPointF(156, 320), QPointF(172, 270), QPointF(168, 230));   // the waist
+  back.cubicTo(QPointF(164, 200), QPointF(150, 180), QPointF(152, 150));   // up to the armpit
+  back.cubicTo(QPointF(154, 128), QPointF(180, 118), QPointF(222, 112));   // the shoulder
+  back.cubicTo(QPointF(236, 110), QPointF(242, 102), QPointF(244, 90));    // the neck
+  back.lineTo(276, 90);
+  back.cubicTo(QPointF(278, 102), QPointF(284, 110), QPointF(298, 112));
+  back.cubicTo(QPointF(340, 118), QPointF(366, 128), QPointF(368, 150));
+  back.cubicTo(QPointF(370, 180), QPointF(356, 200), QPointF(352, 230));
+  back.cubicTo(QPointF(348, 270), QPointF(364, 320), QPointF(370, kH + 5));
+  back.closeSubpath();
+  k.drop(back, 0.6);
+  k.p.setPen(Qt::NoPen);
+  k.p.setBrush(vgrad(90, kH, lighter(skin, 0.12), darker(skin, 0.08)));
+  k.p.drawPath(back);
+  // the neck, the ears and the back of the head
+  k.p.setBrush(darker(skin, 0.06));
+  k.p.drawRoundedRect(QRectF(243, 76, 34, 30), 10, 10);
+  for (int s : {-1, 1})
+    k.shaded(ellipse(QPointF(260 + s * 33, 70), 7, 11), skin, 0.1, 0.1);
+  QPainterPath head = ellipse(QPointF(260, 60), 34, 38);
+  k.shaded(head, hex("#6b4a3a"), 0.18, 0.12);
+  k.p.save();
+  k.p.setClipPath(back, Qt::IntersectClip);
+  // shoulder blades and the line of the spine
+  k.p.setBrush(Qt::NoBrush);
+  k.p.setPen(QPen(alpha(darker(skin, 0.25), 0.35), 2.2, Qt::SolidLine, Qt::RoundCap));
+  for (int s : {-1, 1}) {
+    QPainterPath blade;
+    blade.moveTo(260 + s * 30, 140);
+    blade.quadTo(260 + s * 36, 190, 260 + s * 62, 205);
+    k.p.drawPath(blade);
+  }
+  QPainterPath spine;
+  spine.moveTo(260, 118);
+  spine.cubicTo(QPointF(257, 190), QPointF(263, 260), QPointF(260, 330));
+  k.p.drawPath(spine);
+  k.p.setPen(Qt::NoPen);
+  k.p.setBrush(alpha(lighter(skin, 0.4), 0.5));
+  for (int i = 0; i < 9; ++i)
+    k.p.drawEllipse(QPointF(260 + (i % 2 ? 1 : -1), 130 + i * 22), 3, 2);
+  // the warm ache over the small of the back
+  QRadialGradient g(QPointF(260, 292), 70);
+  g.setColorAt(0, QColor(240, 80, 60, 150));
+  g.setColorAt(0.6, QColor(250, 140, 90, 70));
+  g.setColorAt(1, QColor(255, 180, 120, 0));
+  k.p.setBrush(g);
+  k.p.drawEllipse(QPointF(260, 292), 90, 60);
+  k.p.restore();
+  // the waistband of the trousers
+  QPainterPath trousers;
+  trousers.moveTo(140, 336);
+  trousers.quadTo(260, 326, 380, 336);
+  trousers.lineTo(384, kH + 5);
+  trousers.lineTo(136, kH + 5);
+  trousers.closeSubpath();
+  k.shaded(trousers, hex("#5a86c0"), 0.12, 0.1);
+  // aching marks beside the small of the back
+  k.p.setPen(QPen(hex("#e9686a"), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  k.p.setBrush(Qt::NoBrush);
+  for (int side : {-1, 1}) {
+    for (int i = 0; i < 2; ++i) {
+      const QPointF c0(260 + side * (100 + i * 6), 262 + i * 34), c1(260 + side * (126 + i * 6), 254 + i * 34);
+      QPainterPath z;
+      z.moveTo(c0);
+      z.lineTo((c0 + c1) / 2 + QPointF(0, -8));
+      z.lineTo(c1);
+      k.p.drawPath(z);
+    }
+  }
+  k.p.setPen(Qt::NoPen);
+  k.hotWaterBottle(QPointF(444, 252), 140, 12, hex("#f2a06b"));
+  k.glass(QPointF(62, 350), 95, hex("#c8ecfc"), 0.75);
+  k.sparkle(QPointF(90, 80), 9, QColor(255, 255, 255, 230));
+}
+
+void recovery(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e2f4ea", "#cbeadb", "#f3fbf6", "#9fcdb4"));
+  // get-well flowers in a glass on the bedside table
+  k.stemmedFlower(QPointF(130, 300), 200, 26, 8, hex("#ffffff"), hex("#ffc83a"), -0.12);
+  k.stemmedFlower(QPointF(145, 300), 170, 24, 6, hex("#ff9ab8"), hex("#ffe070"), 0.1);
+  k.stemmedFlower(QPointF(120, 300), 140, 20, 5, hex("#b78ae8"), hex("#ffe27a"), -0.02);
+  k.glass(QPointF(133, 322), 110, hex("#cfeefc"), 0.55, false, 0.08);
+  k.teacup(QPointF(282, 322), 130, hex("#ffffff"), hex("#e6c070"));
+  k.bandageRoll(QPointF(420, 324), 92);
+  k.plaster(QPointF(400, 190), 120, -24);
+  k.tooth(QPointF(300, 110), 70, false);
+  k.heart(QPointF(440, 80), 44, hex("#f0607a"));
+  k.sparkle(QPointF(230, 60), 9, QColor(255, 255, 255, 230));
+}
+
 struct ConditionDef {
   const char *id;
   void (*draw)(Kit &);
@@ -840,6 +938,8 @@ const ConditionDef kConditions[] = {
   {"constipation", constipation},
   {"mouth-ulcers", mouthUlcers},
   {"styes-boils", styesBoils},
+  {"cramp-backache", crampBackache},
+  {"recovery", recovery},
 };
 
 } // namespace
