@@ -517,6 +517,66 @@ void podophyllum(Plate &pl, const PlantTraits &)
   pl.berry(QPointF(330, 362), 18, hex("#e8c83a"), false);
 }
 
+void chinaBark(Plate &pl, const PlantTraits &)
+{
+  // quills of dried red-brown bark, the part that is used, laid at the foot
+  struct Quill { QPointF c; double a, len, w; };
+  const Quill quills[] = {{QPointF(150, 388), -8, 150, 22}, {QPointF(400, 392), 6, 170, 26}, {QPointF(395, 366), -4, 130, 18}};
+  for (const Quill &q : quills) {
+    pl.p.save();
+    pl.p.translate(q.c);
+    pl.p.rotate(q.a);
+    pl.p.setPen(Qt::NoPen);
+    pl.p.setBrush(vgrad(-q.w / 2, q.w / 2, hex("#b86a44"), hex("#5a2a16")));
+    pl.p.drawRoundedRect(QRectF(-q.len / 2, -q.w / 2, q.len, q.w), q.w * 0.3, q.w * 0.3);
+    pl.p.setPen(QPen(QColor(70, 30, 14, 150), 1.2));
+    for (int i = 0; i < 7; ++i) {
+      const double x = -q.len / 2 + 10 + pl.rng.range(0, q.len - 20);
+      pl.p.drawLine(QPointF(x, -q.w / 2 + 2), QPointF(x + pl.rng.range(-3, 3), q.w / 2 - 2));
+    }
+    pl.p.setPen(Qt::NoPen);
+    // the rolled end, showing the curl of the bark
+    pl.p.setBrush(hex("#d89a70"));
+    pl.p.drawEllipse(QPointF(q.len / 2 - 2, 0), q.w * 0.22, q.w * 0.48);
+    pl.p.setBrush(hex("#6a3018"));
+    pl.p.drawEllipse(QPointF(q.len / 2 - 1, 1), q.w * 0.12, q.w * 0.28);
+    pl.p.restore();
+  }
+}
+
+void sarsaparillaVine(Plate &pl, const PlantTraits &)
+{
+  const QColor vine = hex("#6a9a4a");
+  pl.tendril(QPointF(200, 170), -140, 100, vine);
+  pl.tendril(QPointF(360, 150), -40, 110, vine);
+  pl.tendril(QPointF(320, 250), -20, 80, vine);
+  pl.tendril(QPointF(215, 265), -160, 80, vine);
+  // umbels of dark berries
+  for (QPointF u : {QPointF(170, 235), QPointF(385, 205)}) {
+    for (int k = 0; k < 7; ++k) {
+      const double a = deg(40 + k * 16);
+      const QPointF b = polar(u, 26, a);
+      pl.p.setPen(QPen(hex("#7a8a4a"), 1.2));
+      pl.p.drawLine(u, b);
+      pl.p.setPen(Qt::NoPen);
+      pl.berry(b, 6.5, k % 3 ? hex("#1e1a2a") : hex("#4a2a3a"), false);
+    }
+  }
+}
+
+void viburnumBerries(Plate &pl, const PlantTraits &)
+{
+  // a hanging cluster of translucent scarlet berries from the year before
+  const QPointF top(390, 250);
+  for (int k = 0; k < 11; ++k) {
+    const QPointF b = top + QPointF(pl.rng.range(-22, 22), 14 + pl.rng.range(0, 40));
+    pl.p.setPen(QPen(hex("#8a4a2a"), 1));
+    pl.p.drawLine(top, b);
+    pl.p.setPen(Qt::NoPen);
+    pl.berry(b, 8, hex("#d8201a"), false);
+  }
+}
+
 // ------------------------------------------------------------ the plants
 
 std::vector<PlantRemedy> plantTable()
@@ -691,6 +751,36 @@ std::vector<PlantRemedy> plantTable()
                  s.arrangement = Arrangement::Panicle; s.petal = hex("#dfe8b4"); s.centre = hex("#8a9a40"); s.petals = 6;
                  s.flowerSize = 18; s.flowers = 8;
                }})});
+  t.push_back({"china", make({[](S s) {
+                 s.stems = 1; s.height = 0.64; s.curve = 0.1; s.stem = hex("#6a4a30"); s.stemWidth = 5; s.branching = true;
+                 s.leaf = LeafShape::Elliptic; s.leafColor = hex("#2f6a36"); s.leafLength = 92; s.leafWidth = 0.48; s.leaves = 4;
+                 s.opposite = true; s.glossy = true; s.leafTop = 0.8; s.flower = FlowerShape::Tubular; s.arrangement = Arrangement::Panicle;
+                 s.petal = hex("#f0a0b8"); s.petal2 = hex("#fbe0e8"); s.flowerSize = 16; s.flowers = 12;
+               }}), chinaBark, false, nullptr, QPointF(277, 372)});
+  t.push_back({"hamamelis", make({[](S s) {
+                 s.stems = 3; s.height = 0.74; s.spread = 0.38; s.curve = 0.25; s.stem = hex("#6a5040"); s.stemWidth = 3.5;
+                 s.branching = true; s.leaf = LeafShape::Serrated; s.leafColor = hex("#c89a30"); s.leafLength = 58; s.leafWidth = 0.7;
+                 s.leaves = 3; s.leafTop = 0.6; s.flower = FlowerShape::Star; s.arrangement = Arrangement::Axillary; s.petals = 4;
+                 s.petal = hex("#f4d21a"); s.centre = hex("#9a5a1a"); s.flowerSize = 26; s.flowers = 4;
+               }}), nullptr, false});
+  t.push_back({"rumex", make({[](S s) {
+                 s.stems = 1; s.height = 0.72; s.stem = hex("#8a5a3a"); s.stemWidth = 4.5; s.leaf = LeafShape::Lanceolate;
+                 s.leafColor = hex("#4f8a3e"); s.leafLength = 120; s.leafWidth = 0.22; s.basal = 7; s.leaves = 3; s.leafTop = 0.45;
+                 s.flower = FlowerShape::Tiny; s.arrangement = Arrangement::Panicle; s.petal = hex("#a8602a"); s.petal2 = hex("#7a8a3a");
+                 s.centre = hex("#6a3a1a"); s.flowerSize = 12; s.flowers = 22;
+               }})});
+  t.push_back({"sarsaparilla", make({[](S s) {
+                 s.stems = 2; s.height = 0.78; s.spread = 0.8; s.curve = 0.35; s.stem = hex("#5a8a3a"); s.stemWidth = 3;
+                 s.leaf = LeafShape::Heart; s.leafColor = hex("#3f7a3a"); s.leafLength = 72; s.leafWidth = 0.7; s.leaves = 5;
+                 s.leafAngle = 60; s.glossy = true; s.flower = FlowerShape::Star; s.arrangement = Arrangement::Cluster;
+                 s.petal = hex("#d8e0a0"); s.centre = hex("#a0a050"); s.petals = 6; s.flowerSize = 12; s.flowers = 8;
+               }}), sarsaparillaVine});
+  t.push_back({"viburnum", make({[](S s) {
+                 s.stems = 3; s.height = 0.6; s.spread = 0.34; s.stem = hex("#7a6a4a"); s.stemWidth = 3.5; s.branching = true;
+                 s.leaf = LeafShape::Lobed; s.leafColor = hex("#4a8a3a"); s.leafLength = 66; s.leafWidth = 0.8; s.leaves = 4;
+                 s.opposite = true; s.flower = FlowerShape::Cup; s.arrangement = Arrangement::Cluster; s.petal = QColor(255, 255, 255);
+                 s.petal2 = hex("#eef2e0"); s.centre = hex("#e8e4b0"); s.flowerSize = 20; s.flowers = 9;
+               }}), viburnumBerries, false});
   return t;
 }
 
@@ -1297,6 +1387,45 @@ void magPhos(Specimen &s)
   s.powderHeap(QPointF(360, 374), 60, 12, hex("#f4f2f8"));
 }
 
+void calcPhos(Specimen &s)
+{
+  s.stage(hex("#525a64"), hex("#1c2024"));
+  s.contact(QPointF(277, 376), 170, 24);
+  s.rock(QPointF(277, 356), 160, 42, hex("#7a7064"));
+  // apatite: six-sided sea-green prisms, with the fine white precipitated powder beside them
+  s.cluster(QPointF(300, 342), 9, 100, 90, 200, 28, 44, hex("#8ac8b0"), 0.9, 6);
+  s.powderHeap(QPointF(160, 388), 120, 30, hex("#f6f4ee"));
+}
+
+void kaliPhos(Specimen &s)
+{
+  s.stage(hex("#4a5670"), hex("#181c2a"));
+  s.contact(QPointF(277, 390), 180, 20);
+  // a glass watch dish heaped with colourless crystals, a few spilled in front
+  QPainterPath dish = ellipse(QPointF(277, 366), 175, 40);
+  softShadow(s.p, dish, QPointF(6, 8), 12, QColor(0, 0, 0, 120));
+  s.p.setBrush(vgrad(326, 406, QColor(220, 236, 250, 150), QColor(120, 150, 180, 170)));
+  s.p.drawPath(dish);
+  s.p.setBrush(QColor(240, 248, 255, 90));
+  s.p.drawEllipse(QPointF(277, 360), 140, 26);
+  s.powderHeap(QPointF(277, 368), 220, 48, hex("#f4f6fa"));
+  s.cluster(QPointF(277, 350), 12, 120, 60, 130, 18, 30, hex("#e8f0f8"), 0.85, 5);
+  for (int i = 0; i < 6; ++i)
+    s.prism(QPointF(90 + i * 75 + s.rng.range(-10, 10), 412), -90 + s.rng.range(-50, 50), s.rng.range(18, 28), s.rng.range(8, 12),
+            hex("#eef4fa"), 0.9);
+}
+
+void borax(Specimen &s)
+{
+  s.stage(hex("#5a5e6a"), hex("#1e2026"));
+  s.contact(QPointF(277, 372), 160, 24);
+  s.rock(QPointF(277, 352), 150, 40, hex("#8a7a60"));
+  // stout, milky-white prisms with blunt ends
+  s.cluster(QPointF(277, 338), 8, 120, 110, 200, 46, 70, hex("#f0eee4"), 0.95, 7);
+  for (int i = 0; i < 4; ++i)
+    s.cube(QPointF(130 + i * 95, 398 + (i % 2) * 6), 22, hex("#ecebe2"), 0.95, false);
+}
+
 void mercurius(Specimen &s)
 {
   s.stage(hex("#4e5460"), hex("#15171c"));
@@ -1815,6 +1944,65 @@ void spongia(Plate &pl)
   });
 }
 
+void calcCarb(Plate &pl)
+{
+  // an opened oyster: the rough, layered outer valve, the pearly inside, and
+  // the white chalky middle layer of the shell scraped into a heap in front
+  pl.shadowed([&] {
+    QPainter &p = pl.p;
+    p.setPen(Qt::NoPen);
+    auto valve = [&](QPointF c, double rx, double ry, double rot, bool inside) {
+      p.save();
+      p.translate(c);
+      p.rotate(rot);
+      QPainterPath shell = blob(QPointF(0, 0), rx, 0.12, 12, pl.rng, ry / rx);
+      p.setBrush(vgrad(-ry, ry, hex("#a89a86"), hex("#5a4e40")));
+      p.drawPath(shell);
+      p.setBrush(Qt::NoBrush);
+      for (int i = 1; i < 7; ++i) {
+        p.setPen(QPen(i % 2 ? QColor(70, 60, 50, 150) : QColor(210, 200, 186, 140), 2.2));
+        QTransform t;
+        t.translate(-rx * 0.55, 0);
+        t.scale(1 - i * 0.12, 1 - i * 0.12);
+        t.translate(rx * 0.55, 0);
+        p.drawPath(t.map(shell));
+      }
+      p.setPen(Qt::NoPen);
+      if (inside) {
+        QLinearGradient nacre(-rx, -ry, rx, ry);
+        nacre.setColorAt(0, hex("#f6f2fa"));
+        nacre.setColorAt(0.35, hex("#dde8f4"));
+        nacre.setColorAt(0.65, hex("#f4e6f0"));
+        nacre.setColorAt(1, hex("#c4cad8"));
+        p.setBrush(nacre);
+        p.drawPath(ellipse(QPointF(rx * 0.05, 0), rx * 0.78, ry * 0.7));
+        p.setBrush(alpha(hex("#8a7a9a"), 0.55));
+        p.drawEllipse(QPointF(rx * 0.25, ry * 0.05), rx * 0.12, ry * 0.14);  // the muscle scar
+      }
+      p.restore();
+    };
+    valve(QPointF(190, 250), 140, 92, -18, false);
+    valve(QPointF(340, 300), 150, 96, 14, true);
+    // the chalk: a soft white heap with broken flakes of shell
+    const QPointF heap(250, 392);
+    QPainterPath mound;
+    mound.moveTo(heap + QPointF(-130, 0));
+    mound.cubicTo(heap + QPointF(-80, -46), heap + QPointF(60, -52), heap + QPointF(130, 0));
+    mound.closeSubpath();
+    p.setBrush(vgrad(heap.y() - 52, heap.y(), hex("#ffffff"), hex("#d8d4ca")));
+    p.drawPath(mound);
+    for (int i = 0; i < 40; ++i) {
+      p.setBrush(QColor(250, 248, 242, int(pl.rng.range(150, 255))));
+      p.drawEllipse(heap + QPointF(pl.rng.range(-150, 150), pl.rng.range(-4, 10)), 2.2, 1.6);
+    }
+    for (int i = 0; i < 5; ++i) {
+      const QPointF c = heap + QPointF(pl.rng.range(-110, 110), pl.rng.range(-30, -6));
+      p.setBrush(vgrad(c.y() - 8, c.y() + 8, hex("#c8bca8"), hex("#8a7c6a")));
+      p.drawPath(blob(c, pl.rng.range(7, 12), 0.4, 6, pl.rng, 0.6));
+    }
+  });
+}
+
 // ============================================================ registry
 
 struct Other {
@@ -1830,7 +2018,9 @@ const Other kOthers[] = {
   {"glonoinum", glonoinum},        {"hepar-sulph", heparSulph},   {"kali-bich", kaliBich},
   {"mag-phos", magPhos},           {"mercurius", mercurius},      {"natrum-mur", natrumMur},
   {"petroleum", petroleum},        {"phosphorus", phosphorus},    {"silicea", silicea},
-  {"sulphur", sulphur},
+  {"sulphur", sulphur},             {"calc-phos", calcPhos},       {"kali-phos", kaliPhos},
+  {"borax", borax},
+  {"calc-carb", nullptr, calcCarb, true},
   {"apis", nullptr, apis, true},   {"cantharis", nullptr, cantharis, true}, {"lachesis", nullptr, lachesis, true},
   {"sepia", nullptr, sepia, false}, {"spongia", nullptr, spongia, false},
 };
