@@ -762,8 +762,8 @@ void chickenpox(Kit &k)
   k.p.save();
   k.p.setClipPath(ellipse(fc, fr * 0.98, fr));
   Rng r(11);
-  const QPointF spots[] = {{-52, -34}, {38, -40}, {-8, -20}, {62, -6}, {-70, 10}, {-30, 52}, {22, 58}, {70, 40},
-                           {-56, 70}, {4, 84}, {50, 76}, {-12, 26}, {30, 22}};
+  const QPointF spots[] = {{-66, -8}, {60, -18}, {-4, -14}, {66, 4}, {-72, 18}, {-30, 56}, {22, 60}, {70, 46},
+                           {-54, 72}, {4, 84}, {48, 78}, {-12, 30}, {30, 24}};
   for (const QPointF &o : spots) {
     const QPointF c = fc + o;
     const double sr = r.range(4.5, 7.5);
@@ -793,13 +793,13 @@ void chickenpox(Kit &k)
     k.p.drawRect(QRectF(60 + i * 34, 260, 12, 120));
   k.p.restore();
   // a soothing lotion, a ball of cotton wool and a pair of scratch mittens
-  k.bottle(QPointF(400, 320), 180, hex("#f2b6c4"), hex("#ffffff"), hex("#8a6fc8"));
+  k.bottle(QPointF(378, 322), 170, hex("#f2b6c4"), hex("#ffffff"), hex("#8a6fc8"));
   Rng w(3);
   QPainterPath wool = blob(QPointF(330, 332), 22, 0.35, 10, w, 0.75);
   k.drop(wool, 0.4);
   k.shaded(wool, QColor(252, 252, 255), 0.0, 0.1);
   for (int i = 0; i < 2; ++i) {
-    const QPointF m(452 + i * 20, 214 + i * 12);
+    const QPointF m(450 + i * 24, 300 + i * 14);
     QPainterPath mitt = rotatedPath(roundRect(QRectF(m.x() - 16, m.y() - 22, 32, 44), 15), m, -12 + i * 18);
     k.drop(mitt, 0.4);
     k.shaded(mitt, i ? hex("#ffd36b") : hex("#ffc24a"), 0.2, 0.12);
@@ -881,17 +881,17 @@ void hives(Kit &k)
   k.p.setPen(Qt::NoPen);
   // a cool compress and drops of water
   k.flannel(QPointF(240, 322), 150, 4, hex("#7cc4ee"));
-  k.waterDrop(QPointF(330, 300), 8);
-  k.waterDrop(QPointF(352, 322), 6);
-  k.glass(QPointF(440, 340), 110, hex("#c8ecfc"), 0.7);
+  k.waterDrop(QPointF(338, 304), 8);
+  k.waterDrop(QPointF(360, 326), 6);
+  k.waterDrop(QPointF(150, 330), 5);
 }
 
 void croup(Kit &k)
 {
   // a child's room at night: the window with the moon, a toy seal on the pillow
   k.backdrop(kW, kH, pastel("#343a78", "#262b5e", "#474e92", "#5b5088"), false);
-  k.window(QRectF(318, 34, 150, 150), hex("#e8e2f6"), hex("#1a1d48"), hex("#3a3a7a"), true);
-  k.moon(QPointF(410, 86), 22, hex("#ffe9a0"));
+  k.window(QRectF(340, 22, 130, 124), hex("#e8e2f6"), hex("#1a1d48"), hex("#3a3a7a"), true);
+  k.moon(QPointF(424, 66), 20, hex("#ffe9a0"));
   for (int i = 0; i < 9; ++i)
     k.star(QPointF(k.rng.range(30, 290), k.rng.range(25, 140)), k.rng.range(2, 5), QColor(255, 240, 190, 200), 4);
   k.pillow(QPointF(200, 290), 300, hex("#b9cdf2"));
@@ -945,7 +945,7 @@ void croup(Kit &k)
   k.p.setPen(Qt::NoPen);
   k.p.setBrush(hex("#7a3a4a"));
   k.p.drawEllipse(QPointF(303, 204), 6, 4);
-  k.soundWaves(QPointF(318, 200), 34, 3, 60, -20, hex("#ffd98a"));
+  k.soundWaves(QPointF(318, 202), 26, 3, 60, -10, hex("#ffd98a"));
   // a glass of water on the bedside table
   QPainterPath table = roundRect(QRectF(385, 268, 96, 62), 5);
   k.drop(table, 0.5);
