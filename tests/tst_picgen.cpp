@@ -76,7 +76,10 @@ void TestPicgen::initTestCase() {
       "headache", "cold-sores", "teething", "colic", "diarrhoea", "nausea-vomiting", "travel-sickness",
       "indigestion", "hangover", "cystitis", "period-pain", "toothache", "sleeplessness", "nerves", "shock-grief",
       "bruises-injuries", "sprains-strains", "cuts-wounds", "burns-scalds", "bites-stings", "sunburn-heat",
-      "jet-lag"};
+      "jet-lag",
+      "chickenpox",
+      "hives",
+      "croup"};
   for (const QString& id : conditions) m_expected.insert("conditions/" + id + ".jpg", QSize(508, 368));
   QFile list(QStringLiteral(PELMO_REMEDY_LIST));
   QVERIFY(list.open(QIODevice::ReadOnly));
