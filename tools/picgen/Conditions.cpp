@@ -762,7 +762,7 @@ void chickenpox(Kit &k)
   k.p.save();
   k.p.setClipPath(ellipse(fc, fr * 0.98, fr));
   Rng r(11);
-  const QPointF spots[] = {{-66, -8}, {60, -18}, {-4, -14}, {66, 4}, {-72, 18}, {-30, 56}, {22, 60}, {70, 46},
+  const QPointF spots[] = {{-44, 40}, {40, 42}, {-4, -14}, {66, 4}, {-72, 18}, {-30, 56}, {22, 60}, {70, 46},
                            {-54, 72}, {4, 84}, {48, 78}, {-12, 30}, {30, 24}};
   for (const QPointF &o : spots) {
     const QPointF c = fc + o;
