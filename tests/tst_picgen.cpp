@@ -77,7 +77,7 @@ void TestPicgen::initTestCase() {
       "indigestion", "hangover", "cystitis", "period-pain", "toothache", "sleeplessness", "nerves", "shock-grief",
       "bruises-injuries", "sprains-strains", "cuts-wounds", "burns-scalds", "bites-stings", "sunburn-heat",
       "jet-lag", "constipation", "mouth-ulcers", "styes-boils",
-      "cramp-backache", "recovery"};
+      "cramp-backache", "recovery", "chickenpox", "hives", "croup"};
   for (const QString& id : conditions) m_expected.insert("conditions/" + id + ".jpg", QSize(508, 368));
   QFile list(QStringLiteral(PELMO_REMEDY_LIST));
   QVERIFY(list.open(QIODevice::ReadOnly));

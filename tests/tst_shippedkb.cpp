@@ -8,6 +8,9 @@
 #include "kb/Statements.h"
 #include "tests/Tools.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace Module1;
@@ -171,6 +174,8 @@ class TestShippedKb : public QObject {
   void noForbiddenWordingInShippedTexts();
   void dangerSignsAreUrgentSigns_data();
   void dangerSignsAreUrgentSigns();
+  void skinAndCroupAnswersGiveTheirAdvice_data();
+  void skinAndCroupAnswersGiveTheirAdvice();
   void cleanup();
 };
 
@@ -403,6 +408,83 @@ void TestShippedKb::dangerSignsAreUrgentSigns() {
     QCOMPARE(sign.toObject()["level"].toString(), level);
   }
   QVERIFY2(o["scores"].toObject().isEmpty(), qPrintable(r.out));
+}
+
+// Chickenpox, hives and croup: a danger sign answered Yes stands as an urgent
+// sign of its level and scores nothing, and a remedy's picture answered Yes
+// puts that remedy first, in every language alike.
+void TestShippedKb::skinAndCroupAnswersGiveTheirAdvice_data() {
+  QTest::addColumn<QStringList>("names");  // en, de, tr
+  QTest::addColumn<QString>("answers");
+  QTest::addColumn<QString>("leader");      // English name; empty: nothing scores
+  QTest::addColumn<QStringList>("urgent");  // "level:question"
+  const QStringList croup{"Croup", "Pseudokrupp", "Krup"};
+  const QStringList pox{"Chickenpox", "Windpocken", QString::fromUtf8("Su Çiçeği")};
+  const QStringList hives{"Hives, Nettle Rash", "Nesselsucht", QString::fromUtf8("Kurdeşen")};
+  struct Row {
+    const char* name;
+    QStringList names;
+    const char* answers;
+    const char* leader;
+    QStringList urgent;
+  };
+  const Row rows[] = {
+      {"croup: stridor at rest", croup, "ynnnnnnnnnnnnnnnnnnnnnnnnn", "", {"now:1"}},
+      {"croup: drooling", croup, "nnnnynnnnnnnnnnnnnnnnnnnnn", "", {"now:5"}},
+      {"croup: baby under 6 months", croup, "nnnnnnnnynnnnnnnnnnnnnnnnn", "", {"now:9"}},
+      {"croup: stridor when crying, saw-like cough", croup, "nnnnnnnnnynnnyynnnnnnnnnnn", "Spongia", {"today:10"}},
+      {"croup: sudden, after a cold dry wind", croup, "nnnnnnnnnnnnyyynnnnnnnnnnnnn", "Aconite", {}},
+      {"croup: loose, chilly, touchy", croup, "nnnnnnnnnnnnnnnnnnnnyynyyynn", "Hepar Sulph", {}},
+      {"croup: stringy mucus", croup, "nnnnnnnnnnnnnnnnnnnnynynnnyy", "Kali Bich", {}},
+      {"chickenpox: spots turn dark", pox, "nnnynnnnnnnnnnnnnnnnnnnn", "", {"now:4"}},
+      {"chickenpox: newborn", pox, "nnnnnynnnnnnnnnnnnnnnnnn", "", {"now:6"}},
+      {"chickenpox: infected skin, stinging spots", pox, "nnnnnnynnnnnnnnnnynnnnnn", "Apis", {"today:7"}},
+      {"chickenpox: restless itch", pox, "nnnnnnnnnnnnnyyyynnnnnnnnnnnnn", "Rhus Tox", {}},
+      {"chickenpox: slow, large spots", pox, "nnnnnnnnnnnnnnnnnnnyyynn", "Ant Tart", {}},
+      {"chickenpox: mouth spots, saliva", pox, "nnnnnnnnnnnnnnnnnnnnnnyyyy", "Mercurius", {}},
+      {"hives: swelling lips, puffy weals", hives, "ynnnnnnnnnyyyynnnnnnnnnnnnnn", "Apis", {"now:1"}},
+      {"hives: faint", hives, "nnynnnnnnnnnnnnnnnnnnnnnnnnn", "", {"now:3"}},
+      {"hives: more than six weeks", hives, "nnnnnnnnnynnnnnnnnnnnnnyyynn", "Natrum Mur", {"today:10"}},
+      {"hives: nettle-like after shellfish", hives, "nnnnnnnnnnnnnnyyyynnnnnnnnnnnn", "Urtica", {}},
+      {"hives: after a cold, damp turn", hives, "nnnnnnnnnnnnnnnnnnnyynnynnnnn", "Dulcamara", {}},
+  };
+  for (const Row& r : rows)
+    QTest::newRow(r.name) << r.names << QString::fromLatin1(r.answers) << QString::fromLatin1(r.leader) << r.urgent;
+}
+
+void TestShippedKb::skinAndCroupAnswersGiveTheirAdvice() {
+  QFETCH(QStringList, names);
+  QFETCH(QString, answers);
+  QFETCH(QString, leader);
+  QFETCH(QStringList, urgent);
+  const QStringList languages{"en", "de", "tr"};
+  for (const QString& lang : languages)
+    if (!Languages().contains(lang)) QSKIP("the shipped knowledge base lacks a language");
+  int leaderNo = -1;
+  for (int l = 0; l < languages.size(); ++l) {
+    const tools::Result r = tools::Run(
+        tools::kKbTool, {"simulate", tools::kShippedResources + '/' + languages[l], "--condition", names[l],
+                         "--answers", answers, "--json"});
+    QVERIFY2(r.status == 0, qPrintable(languages[l] + ": " + r.out + r.err));
+    const QJsonObject out = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QStringList signs;
+    for (const QJsonValue& v : out["urgent_signs"].toArray())
+      signs << QStringLiteral("%1:%2").arg(v["level"].toString()).arg(v["question_no"].toInt());
+    QCOMPARE(signs, urgent);
+    const QJsonArray best = out["best"].toArray();
+    QVERIFY(!best.isEmpty());
+    if (leader.isEmpty()) {
+      QCOMPARE(best[0]["score"].toInt(), 0);
+      continue;
+    }
+    QVERIFY2(best[0]["score"].toInt() > best[1]["score"].toInt(), qPrintable(languages[l]));
+    if (l == 0) {
+      QCOMPARE(best[0]["name"].toString(), leader);
+      leaderNo = best[0]["num"].toInt();
+    } else {
+      QCOMPARE(best[0]["num"].toInt(), leaderNo);
+    }
+  }
 }
 
 void TestShippedKb::cleanup() {

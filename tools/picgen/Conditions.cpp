@@ -914,6 +914,209 @@ void recovery(Kit &k)
   k.sparkle(QPointF(230, 60), 9, QColor(255, 255, 255, 230));
 }
 
+void chickenpox(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#fde6ec", "#f8d0dc", "#fff4f7", "#e0a8bc"));
+  // a child's face dotted with spots: red marks, some with a small clear blister
+  const QPointF fc(190, 168);
+  const double fr = 96;
+  k.face(fc, fr, hex("#f6cfae"), hex("#b5703e"), Hair::Curly, Expression::Unwell);
+  k.p.save();
+  k.p.setClipPath(ellipse(fc, fr * 0.98, fr));
+  Rng r(11);
+  const QPointF spots[] = {{-44, 40}, {40, 42}, {-4, -14}, {66, 4}, {-72, 18}, {-30, 56}, {22, 60}, {70, 46},
+                           {-54, 72}, {4, 84}, {48, 78}, {-12, 30}, {30, 24}};
+  for (const QPointF &o : spots) {
+    const QPointF c = fc + o;
+    const double sr = r.range(4.5, 7.5);
+    k.p.setBrush(rgrad(c, sr * 1.9, alpha(hex("#e2505a"), 0.55), alpha(hex("#e2505a"), 0)));
+    k.p.drawEllipse(c, sr * 1.9, sr * 1.9);
+    k.p.setBrush(hex("#e05862"));
+    k.p.drawEllipse(c, sr, sr);
+    if (r.range(0, 1) < 0.6) {
+      k.p.setBrush(alpha(QColor(255, 246, 240), 0.85));
+      k.p.drawEllipse(c + QPointF(0, -0.5), sr * 0.55, sr * 0.5);
+      k.p.setBrush(QColor(255, 255, 255, 230));
+      k.p.drawEllipse(c + QPointF(-sr * 0.2, -sr * 0.25), sr * 0.18, sr * 0.14);
+    }
+  }
+  k.p.restore();
+  // shoulders in striped pyjamas
+  QPainterPath body;
+  body.moveTo(70, kH + 5);
+  body.cubicTo(QPointF(74, 300), QPointF(120, 272), QPointF(190, 272));
+  body.cubicTo(QPointF(260, 272), QPointF(306, 300), QPointF(310, kH + 5));
+  body.closeSubpath();
+  k.shaded(body, hex("#8fc3ea"), 0.15, 0.1);
+  k.p.save();
+  k.p.setClipPath(body);
+  k.p.setBrush(alpha(QColor(255, 255, 255), 0.55));
+  for (int i = 0; i < 8; ++i)
+    k.p.drawRect(QRectF(60 + i * 34, 260, 12, 120));
+  k.p.restore();
+  // a soothing lotion, a ball of cotton wool and a pair of scratch mittens
+  k.bottle(QPointF(378, 322), 170, hex("#f2b6c4"), hex("#ffffff"), hex("#8a6fc8"));
+  Rng w(3);
+  QPainterPath wool = blob(QPointF(330, 332), 22, 0.35, 10, w, 0.75);
+  k.drop(wool, 0.4);
+  k.shaded(wool, QColor(252, 252, 255), 0.0, 0.1);
+  for (int i = 0; i < 2; ++i) {
+    const QPointF m(450 + i * 24, 300 + i * 14);
+    QPainterPath mitt = rotatedPath(roundRect(QRectF(m.x() - 16, m.y() - 22, 32, 44), 15), m, -12 + i * 18);
+    k.drop(mitt, 0.4);
+    k.shaded(mitt, i ? hex("#ffd36b") : hex("#ffc24a"), 0.2, 0.12);
+    k.p.setBrush(alpha(QColor(255, 255, 255), 0.7));
+    k.p.drawPath(rotatedPath(roundRect(QRectF(m.x() - 16, m.y() + 14, 32, 8), 3), m, -12 + i * 18));
+  }
+  k.sparkle(QPointF(60, 60), 9, QColor(255, 255, 255, 230));
+}
+
+void hives(Kit &k)
+{
+  k.backdrop(kW, kH, pastel("#e6f4e4", "#cfe8cc", "#f5fbf4", "#a6cf9e"));
+  // a stinging nettle: an upright stem with pairs of toothed leaves
+  const QColor nettle = hex("#4f9a44");
+  k.p.setPen(QPen(darker(nettle, 0.2), 5, Qt::SolidLine, Qt::RoundCap));
+  k.p.setBrush(Qt::NoBrush);
+  QPainterPath stem;
+  stem.moveTo(96, 322);
+  stem.cubicTo(QPointF(92, 240), QPointF(104, 140), QPointF(98, 52));
+  k.p.drawPath(stem);
+  k.p.setPen(Qt::NoPen);
+  for (int i = 0; i < 4; ++i) {
+    const double y = 286 - i * 66;
+    const double len = 86 - i * 14;
+    for (int side : {-1, 1}) {
+      k.p.save();
+      k.p.translate(QPointF(97 + side * 2, y));
+      k.p.rotate(side < 0 ? 200 + i * 6 : -20 - i * 6);
+      const QPainterPath lf = serratedLeafPath(len, len * 0.3, 7, 0.22, 0.38);
+      softShadow(k.p, lf, QPointF(2, 3), 4, alpha(QColor(40, 70, 30), 0.25));
+      QLinearGradient g(0, -len * 0.3, 0, len * 0.3);
+      g.setColorAt(0, lighter(nettle, 0.12));
+      g.setColorAt(1, darker(nettle, 0.18));
+      k.p.setBrush(g);
+      k.p.drawPath(lf);
+      k.p.setPen(QPen(alpha(lighter(nettle, 0.4), 0.8), 1.4));
+      k.p.drawLine(QPointF(len * 0.05, 0), QPointF(len * 0.85, 0));
+      k.p.setPen(Qt::NoPen);
+      k.p.restore();
+    }
+  }
+  // a magnifying glass over a patch of skin with raised, pale-centred weals
+  const QPointF lc(300, 160);
+  const double lr = 104;
+  k.p.save();
+  k.p.translate(lc);
+  k.p.rotate(40);
+  QPainterPath handle = roundRect(QRectF(lr + 4, -13, 118, 26), 12);
+  k.p.restore();
+  handle = rotatedPath(handle.translated(lc), lc, 40);
+  k.drop(handle.united(circle(lc, lr + 10)), 0.7);
+  k.shaded(handle, hex("#8b5a3c"), 0.2, 0.15);
+  k.p.setBrush(vgrad(lc.y() - lr, lc.y() + lr, hex("#f8d6bd"), hex("#eebb98")));
+  k.p.drawEllipse(lc, lr, lr);
+  k.p.save();
+  k.p.setClipPath(circle(lc, lr));
+  Rng r(17);
+  const QPointF weals[] = {{-48, -38}, {30, -52}, {44, 22}, {-30, 36}, {-2, -6}, {70, -8}, {8, 66}, {-72, 0}};
+  for (const QPointF &o : weals) {
+    const QPointF c = lc + o;
+    const double wr = r.range(14, 24);
+    QPainterPath flare = blob(c, wr * 1.6, 0.3, 9, r, 0.8);
+    k.p.setBrush(rgrad(c, wr * 1.7, alpha(hex("#ef7f86"), 0.7), alpha(hex("#ef7f86"), 0)));
+    k.p.drawPath(flare);
+    QPainterPath weal = blob(c, wr, 0.35, 8, r, 0.8);
+    softShadow(k.p, weal, QPointF(1, 2), 3, alpha(QColor(170, 70, 70), 0.35));
+    k.p.setBrush(rgrad(c + QPointF(-wr * 0.2, -wr * 0.2), wr * 1.1, hex("#fff0ea"), hex("#f6aeb0")));
+    k.p.drawPath(weal);
+  }
+  k.p.restore();
+  // the rim and a glint on the glass
+  k.p.setBrush(Qt::NoBrush);
+  k.p.setPen(QPen(hex("#c98a3a"), 12));
+  k.p.drawEllipse(lc, lr + 4, lr + 4);
+  k.p.setPen(QPen(alpha(lighter(hex("#c98a3a"), 0.5), 0.9), 3));
+  k.p.drawArc(QRectF(lc.x() - lr - 2, lc.y() - lr - 2, 2 * lr + 4, 2 * lr + 4), 100 * 16, 70 * 16);
+  k.p.setPen(QPen(QColor(255, 255, 255, 150), 9, Qt::SolidLine, Qt::RoundCap));
+  k.p.drawArc(QRectF(lc.x() - lr * 0.75, lc.y() - lr * 0.75, lr * 1.5, lr * 1.5), 110 * 16, 45 * 16);
+  k.p.setPen(Qt::NoPen);
+  // a cool compress and drops of water
+  k.flannel(QPointF(240, 322), 150, 4, hex("#7cc4ee"));
+  k.waterDrop(QPointF(338, 304), 8);
+  k.waterDrop(QPointF(360, 326), 6);
+  k.waterDrop(QPointF(150, 330), 5);
+}
+
+void croup(Kit &k)
+{
+  // a child's room at night: the window with the moon, a toy seal on the pillow
+  k.backdrop(kW, kH, pastel("#343a78", "#262b5e", "#474e92", "#5b5088"), false);
+  k.window(QRectF(340, 22, 130, 124), hex("#e8e2f6"), hex("#1a1d48"), hex("#3a3a7a"), true);
+  k.moon(QPointF(424, 66), 20, hex("#ffe9a0"));
+  for (int i = 0; i < 9; ++i)
+    k.star(QPointF(k.rng.range(30, 290), k.rng.range(25, 140)), k.rng.range(2, 5), QColor(255, 240, 190, 200), 4);
+  k.pillow(QPointF(200, 290), 300, hex("#b9cdf2"));
+  // the seal: a plump grey body, a flipper, a tail and a friendly face
+  const QColor fur = hex("#9aa6b8");
+  QPainterPath body;
+  body.moveTo(100, 268);
+  body.cubicTo(QPointF(96, 220), QPointF(150, 196), QPointF(210, 206));
+  body.cubicTo(QPointF(246, 160), QPointF(300, 150), QPointF(318, 186));
+  body.cubicTo(QPointF(332, 214), QPointF(312, 258), QPointF(280, 270));
+  body.cubicTo(QPointF(230, 284), QPointF(150, 286), QPointF(100, 268));
+  body.closeSubpath();
+  QPainterPath tail;
+  tail.moveTo(108, 262);
+  tail.cubicTo(QPointF(80, 250), QPointF(60, 262), QPointF(52, 250));
+  tail.cubicTo(QPointF(58, 272), QPointF(70, 282), QPointF(110, 276));
+  tail.closeSubpath();
+  QPainterPath flipper;
+  flipper.moveTo(220, 256);
+  flipper.cubicTo(QPointF(230, 280), QPointF(212, 296), QPointF(196, 292));
+  flipper.cubicTo(QPointF(200, 280), QPointF(202, 266), QPointF(220, 256));
+  flipper.closeSubpath();
+  k.drop(body.united(tail), 0.6);
+  k.shaded(tail, darker(fur, 0.1), 0.15, 0.1);
+  k.shaded(body, fur, 0.22, 0.12);
+  k.shaded(flipper, darker(fur, 0.14), 0.15, 0.1);
+  // belly
+  k.p.save();
+  k.p.setClipPath(body);
+  k.p.setBrush(alpha(lighter(fur, 0.5), 0.6));
+  k.p.drawEllipse(QPointF(220, 282), 90, 26);
+  k.p.restore();
+  // face: eyes, muzzle, nose and whiskers
+  const QPointF muzzle(300, 196);
+  k.p.setBrush(lighter(fur, 0.35));
+  k.p.drawEllipse(muzzle, 20, 14);
+  k.p.setBrush(hex("#2e2a36"));
+  k.p.drawEllipse(QPointF(276, 178), 5.5, 6.5);
+  k.p.drawEllipse(QPointF(300, 176), 5, 6);
+  k.p.setBrush(QColor(255, 255, 255, 230));
+  k.p.drawEllipse(QPointF(274.5, 176), 1.8, 1.8);
+  k.p.drawEllipse(QPointF(298.5, 174), 1.7, 1.7);
+  k.p.setBrush(hex("#3a3440"));
+  k.p.drawEllipse(QPointF(304, 189), 6, 4);
+  k.p.setPen(QPen(alpha(QColor(60, 55, 70), 0.7), 1.4, Qt::SolidLine, Qt::RoundCap));
+  for (int i = -1; i <= 1; ++i) {
+    k.p.drawLine(QPointF(310, 198 + i * 4), QPointF(336, 194 + i * 8));
+    k.p.drawLine(QPointF(290, 198 + i * 4), QPointF(268, 196 + i * 8));
+  }
+  // an open mouth: the bark
+  k.p.setPen(Qt::NoPen);
+  k.p.setBrush(hex("#7a3a4a"));
+  k.p.drawEllipse(QPointF(303, 204), 6, 4);
+  k.soundWaves(QPointF(318, 202), 26, 3, 60, -10, hex("#ffd98a"));
+  // a glass of water on the bedside table
+  QPainterPath table = roundRect(QRectF(385, 268, 96, 62), 5);
+  k.drop(table, 0.5);
+  k.shaded(table, hex("#b27a55"), 0.15, 0.1);
+  k.p.setBrush(darker(hex("#b27a55"), 0.25));
+  k.p.drawRoundedRect(QRectF(398, 290, 70, 4), 2, 2);
+  k.glass(QPointF(432, 268), 80, hex("#c8ecfc"), 0.7);
+}
+
 struct ConditionDef {
   const char *id;
   void (*draw)(Kit &);
@@ -940,6 +1143,9 @@ const ConditionDef kConditions[] = {
   {"styes-boils", styesBoils},
   {"cramp-backache", crampBackache},
   {"recovery", recovery},
+  {"chickenpox", chickenpox},
+  {"hives", hives},
+  {"croup", croup},
 };
 
 } // namespace
