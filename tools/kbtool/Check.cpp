@@ -211,20 +211,25 @@ class Checker {
         ok = false;
         continue;
       }
-      bool found = false;
-      for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        if (rs.text(QStringLiteral("name")).compare(QLatin1String(col.column), Qt::CaseInsensitive) != 0) continue;
-        found = true;
-        if (rs.text(QStringLiteral("type")).toUpper() != QLatin1String(col.type))
-          report(label, QStringLiteral("column %1.%2 has the type %3, not %4")
-                            .arg(col.table, col.column, rs.text(QStringLiteral("type")), col.type));
-      }
-      if (!found) {
-        report(label, QStringLiteral("column %1.%2 is missing").arg(col.table, col.column));
-        ok = false;
-      }
+      ok = column(rs, col, label) && ok;
     }
     return ok;
+  }
+
+  // One column of a table, found in its PRAGMA table_info rows (in any letter case)
+  // with the type it is written with; false when it is missing.
+  bool column(kb::ResultSet& tableInfo, const kb::SchemaColumn& col, const QString& label) {
+    bool found = false;
+    for (tableInfo.MoveFirst(); !tableInfo.EOF_(); tableInfo.MoveNext()) {
+      if (tableInfo.text(QStringLiteral("name")).compare(QLatin1String(col.column), Qt::CaseInsensitive) != 0)
+        continue;
+      found = true;
+      if (tableInfo.text(QStringLiteral("type")).toUpper() != QLatin1String(col.type))
+        report(label, QStringLiteral("column %1.%2 has the type %3, not %4")
+                          .arg(col.table, col.column, tableInfo.text(QStringLiteral("type")), col.type));
+    }
+    if (!found) report(label, QStringLiteral("column %1.%2 is missing").arg(col.table, col.column));
+    return found;
   }
 
   // Every value of a number column is a whole number that fits 64 bits: a
@@ -305,20 +310,7 @@ class Checker {
     *present = rs.hasRecord();
     if (!*present) return true;
     bool ok = true;
-    for (const kb::SchemaColumn& col : kb::kUrgentSignColumns) {
-      bool found = false;
-      for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        if (rs.text(QStringLiteral("name")).compare(QLatin1String(col.column), Qt::CaseInsensitive) != 0) continue;
-        found = true;
-        if (rs.text(QStringLiteral("type")).toUpper() != QLatin1String(col.type))
-          report(label, QStringLiteral("column %1.%2 has the type %3, not %4")
-                            .arg(col.table, col.column, rs.text(QStringLiteral("type")), col.type));
-      }
-      if (!found) {
-        report(label, QStringLiteral("column %1.%2 is missing").arg(col.table, col.column));
-        ok = false;
-      }
-    }
+    for (const kb::SchemaColumn& col : kb::kUrgentSignColumns) ok = column(rs, col, label) && ok;
     return ok;
   }
 
